@@ -1,0 +1,20 @@
+#include "engine/Input.h"
+
+namespace engine {
+
+void Input::BeginFrame() {
+  previousPosition_ = firstFrame_ ? pendingPosition_ : position_;
+  firstFrame_ = false;
+  position_ = pendingPosition_;
+  const bool wasHeld = held_;
+  held_ = pendingHeld_;
+  down_ = held_ && !wasHeld;
+  up_ = !held_ && wasHeld;
+  // A captured press stays captured until it is released; the release frame still reads captured.
+  if (down_) pointerCapturedByUI = false;
+  if (!held_ && !up_) pointerCapturedByUI = false;
+  previousKeys_ = keys_;
+  keys_ = pendingKeys_;
+}
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+void LogGuardedException(const char* what, const char* message) {
+  Log().error("exception in {}: {}", what, message);
+}
+
+World::World(uint64_t seed)
+    : random(seed),
+      clock_(std::make_shared<SteadyClock>()),
+      wallClock_(std::make_shared<SystemWallClock>()),
+      routines_(std::make_unique<RoutineScheduler>(*this)) {
+  if (!current_) current_ = this;
+}
+
+World::~World() {
+  // Tear down every object with its callbacks, then the systems.
+  for (auto& go : objects_)
+    if (!go->destroyQueued_) Destroy(go.get());
+  FlushDestroys();
+  routines_->StopAll();
+  objects_.clear();
+  if (current_ == this) current_ = nullptr;
+}
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+  auto go = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = go.get();
+  raw->creationIndex_ = nextCreationIndex_++;
+  raw->scene_ = buildingScene_;
+  objects_.push_back(std::move(go));
+  if (parent) {
+    raw->transform_.parent_ = parent;
+    parent->children_.push_back(&raw->transform_);
+    raw->scene_ = parent->gameObject()->scene_;
+  }
+  return raw;
+}
+
+void World::Destroy(GameObject* go) {
+  if (!go || go->destroyQueued_) return;
+  go->destroyQueued_ = true;
+  destroyQueue_.push_back(go);
+  for (Transform* child : go->transform_.children()) Destroy(child->gameObject());
+}
+
+void World::Destroy(Component* c) {
+  if (!c || c->destroyQueued_) return;
+  componentDestroyQueue_.push_back(c);
+  c->destroyQueued_ = true;
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+  // Only roots are kept; a child goes with its parent.
+  GameObject* root = go;
+  while (root->transform_.parent_) root = root->transform_.parent_->gameObject();
+  std::function<void(GameObject*)> mark = [&](GameObject* g) {
+    g->scene_ = -1;
+    for (Transform* k : g->transform_.children()) mark(k->gameObject());
+  };
+  mark(root);
+}
+
+GameObject* World::Find(const std::string& name) const {
+  for (auto& go : objects_)
+    if (!go->destroyQueued_ && go->activeInHierarchy() && go->name() == name) return go.get();
+  return nullptr;
+}
+
+void World::SetBuildList(std::vector<SceneBuilder> scenes, std::vector<std::string> names) {
+  buildList_ = std::move(scenes);
+  sceneNames_ = std::move(names);
+}
+
+std::string World::activeSceneName() const {
+  if (activeScene_ >= 0 && activeScene_ < static_cast<int>(sceneNames_.size())) return sceneNames_[activeScene_];
+  return activeScene_ >= 0 ? "Scene" + std::to_string(activeScene_) : "";
+}
+
+void World::LoadScene(int index) {
+  if (index < 0 || index >= static_cast<int>(buildList_.size())) {
+    Log().error("LoadScene({}): no such scene in the build list ({} scenes)", index, buildList_.size());
+    return;
+  }
+  pendingScene_ = index;
+  if (!inFrame_) ApplySceneLoad();
+}
+
+void World::AddSystem(FramePhase phase, FrameSystem* system) {
+  systems_[static_cast<int>(phase)].push_back(system);
+}
+
+void World::RunSystems(FramePhase p) {
+  for (FrameSystem* s : systems_[static_cast<int>(p)]) Guard("system", [&] { s->RunPhase(*this, p); });
+}
+
+void World::Deactivating(GameObject& go) {
+  // Routines stop when their object goes inactive (not when a component is only disabled).
+  for (auto& c : go.components_) routines_->StopOwnedBy(c.get());
+}
+
+void World::RunStarts() {
+  const size_t n = objects_.size();
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* go = objects_[i].get();
+    if (go->destroyQueued_ || !go->activeInHierarchy()) continue;
+    for (size_t j = 0; j < go->components_.size(); ++j) {
+      Component* c = go->components_[j].get();
+      if (!c->started_ && c->enabled_ && !c->destroyQueued_ && go->activeInHierarchy()) {
+        c->started_ = true;
+        Guard("Start", [&] { c->Start(); });
+      }
+    }
+  }
+}
+
+void World::ForEachEnabled(void (Component::*cb)()) {
+  const size_t n = objects_.size();
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* go = objects_[i].get();
+    if (go->destroyQueued_ || !go->activeInHierarchy()) continue;
+    for (size_t j = 0; j < go->components_.size(); ++j) {
+      Component* c = go->components_[j].get();
+      // Only components that have started; one added this frame starts next frame.
+      if (c->started_ && c->enabled_ && !c->destroyQueued_ && go->activeInHierarchy())
+        Guard("Update", [&] { (c->*cb)(); });
+    }
+  }
+}
+
+void World::Tick(double unscaledDt) {
+  World* previous = current_;
+  current_ = this;
+  inFrame_ = true;
+
+  // --- time
+  const float raw = static_cast<float>(std::min<double>(unscaledDt, time.maximumDeltaTime));
+  time.unscaledDeltaTime = raw;
+  time.deltaTime = raw * time.timeScale;
+  time.unscaledTime += raw;
+  time.time += time.deltaTime;
+  time.realtimeSinceStartup = clock_->Seconds();
+  time.frameCount += 1;
+
+  // --- input
+  input.BeginFrame();
+  RunSystems(FramePhase::Input);
+
+  RunStarts();
+
+  // --- fixed steps
+  fixedAccumulator_ += time.deltaTime;
+  const float frameDelta = time.deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-9 >= time.fixedDeltaTime && steps < 4) {
+    fixedAccumulator_ -= time.fixedDeltaTime;
+    ++steps;
+    time.inFixedStep = true;
+    time.deltaTime = time.fixedDeltaTime;
+    time.fixedTime += time.fixedDeltaTime;
+    ForEachEnabled(&Component::FixedUpdate);
+    RunSystems(FramePhase::Physics);
+    time.inFixedStep = false;
+    time.deltaTime = frameDelta;
+  }
+  if (steps == 4) fixedAccumulator_ = std::min<double>(fixedAccumulator_, time.fixedDeltaTime);
+
+  // --- frame
+  ForEachEnabled(&Component::Update);
+  routines_->ResumeAfterFrame();
+  RunSystems(FramePhase::Tweens);
+  RunSystems(FramePhase::Animation);
+  ForEachEnabled(&Component::LateUpdate);
+  RunSystems(FramePhase::Cameras);
+  RunSystems(FramePhase::Render);
+  routines_->ResumeEndOfFrame();
+  RunSystems(FramePhase::EndOfFrame);
+  FlushDestroys();
+  inFrame_ = false;
+  ApplySceneLoad();
+  current_ = previous ? previous : this;
+}
+
+void World::NotifyDestroyed(GameObject& go) {
+  for (int p = 0; p < static_cast<int>(FramePhase::Count); ++p)
+    for (FrameSystem* s : systems_[p]) s->OnObjectDestroyed(go);
+}
+
+void World::FlushDestroys() {
+  // Components first (their objects live on), then whole objects. Callbacks may queue more.
+  while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+    auto comps = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (Component* c : comps) {
+      GameObject* go = c->gameObject_;
+      if (go->destroyQueued_) continue;  // goes with its object below
+      routines_->StopOwnedBy(c);
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        Guard("OnDisable", [&] { c->OnDisable(); });
+      }
+      if (c->awoken_) Guard("OnDestroy", [&] { c->OnDestroy(); });
+      auto& v = go->components_;
+      auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; });
+      if (it != v.end()) v.erase(it);
+    }
+    auto gos = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (GameObject* go : gos) {
+      for (auto& c : go->components_) {
+        routines_->StopOwnedBy(c.get());
+        if (c->enabledCalled_) {
+          c->enabledCalled_ = false;
+          Guard("OnDisable", [&] { c->OnDisable(); });
+        }
+      }
+      for (auto& c : go->components_)
+        if (c->awoken_ && !c->destroyedCallbacksRun_) {
+          c->destroyedCallbacksRun_ = true;
+          Guard("OnDestroy", [&] { c->OnDestroy(); });
+        }
+    }
+    for (GameObject* go : gos) DestroyNow(go);
+  }
+}
+
+void World::DestroyNow(GameObject* go) {
+  NotifyDestroyed(*go);
+  Transform& t = go->transform_;
+  if (t.parent_) {
+    auto& v = t.parent_->children_;
+    v.erase(std::remove(v.begin(), v.end(), &t), v.end());
+    t.parent_ = nullptr;
+  }
+  for (Transform* k : t.children_) k->parent_ = nullptr;  // already queued with us
+  t.children_.clear();
+  for (auto& c : go->components_) c->MarkDead();
+  auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == go; });
+  if (it != objects_.end()) objects_.erase(it);
+}
+
+void World::ApplySceneLoad() {
+  if (pendingScene_ < 0) return;
+  const int index = pendingScene_;
+  pendingScene_ = -1;
+  for (auto& go : objects_)
+    if (go->scene_ != -1 && !go->transform_.parent_) Destroy(go.get());
+  FlushDestroys();
+  BuildScene(index);
+}
+
+void World::BuildScene(int index) {
+  activeScene_ = index;
+  buildingScene_ = index;
+  World* previous = current_;
+  current_ = this;
+  Guard("scene builder", [&] { buildList_[index](*this); });
+  current_ = previous ? previous : this;
+  buildingScene_ = index;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// What the renderer draws, as data: mesh renderers with materials, cameras and the sky. The
+// renderer (app/) walks the World for these; nothing here touches GL.
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/Object.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+struct Material {
+  std::string name;
+  glm::vec4 color{1.0f};
+  glm::vec3 emission{0.0f};
+  std::map<std::string, float> floats;
+  std::map<std::string, glm::vec4> colors;
+};
+
+class MeshRenderer : public Component {
+ public:
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> sharedMaterial;  // shared between renderers
+  // Per-renderer overrides (like a property block): win over the shared material.
+  std::optional<glm::vec4> colorOverride;
+  std::optional<glm::vec3> emissionOverride;
+  float fill = 1.0f;  // blend-shape-like fill in [0, 1]: the mesh is drawn up to this height
+  int layer = 0;
+  bool visible = true;
+
+  glm::vec4 color() const {
+    return colorOverride ? *colorOverride : (sharedMaterial ? sharedMaterial->color : glm::vec4(1.0f));
+  }
+  glm::vec3 emission() const {
+    return emissionOverride ? *emissionOverride : (sharedMaterial ? sharedMaterial->emission : glm::vec3(0.0f));
+  }
+};
+
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClip = 0.3f;
+  float farClip = 5000.0f;
+  glm::vec4 clearColor{0.2f, 0.4f, 0.8f, 1.0f};
+  int depth = 0;            // higher draws later
+  uint32_t cullingMask = ~0u;  // layers drawn
+
+  static Camera* main(World& w);
+  glm::mat4 ViewMatrix() const;
+  glm::mat4 ProjectionMatrix(float aspect) const;
+  // Screen pixels, origin bottom left; z is the distance in front of the camera.
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  struct Ray {
+    glm::vec3 origin;
+    glm::vec3 direction;
+  };
+  Ray ScreenPointToRay(const glm::vec2& screen) const;
+};
+
+// A procedural sky: a vertical gradient with a horizon band, tinted and exposed.
+class Sky : public Component {
+ public:
+  glm::vec4 top{0.15f, 0.35f, 0.85f, 1.0f};
+  glm::vec4 horizon{0.65f, 0.85f, 1.0f, 1.0f};
+  glm::vec4 bottom{0.85f, 0.9f, 1.0f, 1.0f};
+  glm::vec4 tint{1.0f};
+  float exposure = 1.0f;
+  float rotation = 0.0f;
+};
+
+// A directional light; the renderer uses the first one it finds.
+class Light : public Component {
+ public:
+  glm::vec3 color{1.0f};
+  float intensity = 1.0f;
+  float ambient = 0.35f;
+};
+
+}  // namespace engine
