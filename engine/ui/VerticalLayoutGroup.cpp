@@ -40,6 +40,7 @@ void VerticalLayoutGroup::Arrange() {
   // Children are pinned to the group's top-left corner, so their size no longer follows the
   // group's and the stack depends on their sizes alone.
   for (RectTransform* k : kids) {
+    k->sizeDelta = k->SizeIn(before);  // a stretched child keeps the size it had
     k->anchorMin = glm::vec2(0.0f, 1.0f);
     k->anchorMax = glm::vec2(0.0f, 1.0f);
     if (controlChildWidth) k->sizeDelta.x = std::max(0.0f, innerW);
