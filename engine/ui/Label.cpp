@@ -7,15 +7,17 @@
 namespace engine {
 
 const std::vector<TextRun>& Label::Runs() const {
-  CacheKey key{text, fontSize, color, bold, richText};
-  if (key == cachedFor_) return cachedRuns_;
+  // Compared field by field so a label that did not change costs no copy of its text.
+  const CacheKey& k = cachedFor_;
+  if (k.text == text && k.fontSize == fontSize && k.color == color && k.bold == bold && k.richText == richText)
+    return cachedRuns_;
   if (richText) {
     cachedRuns_ = RichText::Parse(text, fontSize, color, bold);
   } else {
     cachedRuns_.clear();
     if (!text.empty()) cachedRuns_.push_back(TextRun{text, fontSize, color, bold, {}});
   }
-  cachedFor_ = std::move(key);
+  cachedFor_ = CacheKey{text, fontSize, color, bold, richText};
   return cachedRuns_;
 }
 

@@ -38,7 +38,6 @@ class Label : public Graphic {
     glm::vec4 color{-1.0f};
     bool bold = false;
     bool richText = true;
-    bool operator==(const CacheKey&) const = default;
   };
   mutable CacheKey cachedFor_;
   mutable std::vector<TextRun> cachedRuns_;
