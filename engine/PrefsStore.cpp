@@ -63,6 +63,9 @@ struct PrefsStore::Impl {
   std::filesystem::path file;
   std::optional<std::filesystem::path> movedAside;
   sqlite3* db = nullptr;
+  // Prepared once: parsing SQL every frame would cost more than the writes.
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
 
@@ -78,9 +81,10 @@ struct PrefsStore::Impl {
   ~Impl() { Close(); }
 
   void Close() {
-    sqlite3_finalize(upsert);
-    sqlite3_finalize(remove);
-    upsert = remove = nullptr;
+    for (sqlite3_stmt** st : {&begin, &commit, &upsert, &remove}) {
+      sqlite3_finalize(*st);
+      *st = nullptr;
+    }
     if (db) sqlite3_close_v2(db);
     db = nullptr;
   }
@@ -115,7 +119,9 @@ struct PrefsStore::Impl {
   OpenFailure TryOpen(std::string& why) {
     values.clear();
     ignoredRows = false;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The store lives on the game thread only, so SQLite's own locking is not needed.
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     if (rc != SQLITE_OK) {
       why = LastError();
       return Classify(rc);
@@ -134,11 +140,19 @@ struct PrefsStore::Impl {
       return Classify(rc);
     }
     if (OpenFailure f = Load(why); f != OpenFailure::None) return f;
-    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
-                           &upsert, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) != SQLITE_OK) {
-      why = LastError();
-      return OpenFailure::BadPlace;
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&begin, "BEGIN IMMEDIATE"},
+        {&commit, "COMMIT"},
+        {&upsert,
+         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&remove, "DELETE FROM prefs WHERE key = ?1"},
+    };
+    for (auto [st, sql] : statements) {
+      if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr) != SQLITE_OK) {
+        why = LastError();
+        return OpenFailure::BadPlace;
+      }
     }
     return OpenFailure::None;
   }
@@ -185,7 +199,7 @@ struct PrefsStore::Impl {
   int CreateSchema() {
     // One transaction, so a store killed while being created is never half a schema.
     const std::string sql =
-        "BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value); "
+        "BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID; "
         "PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
     int rc = Exec(sql.c_str());
     if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) Exec("ROLLBACK");
@@ -273,10 +287,10 @@ struct PrefsStore::Impl {
       clearAll = false;
       return true;
     }
-    bool ok = Exec("BEGIN IMMEDIATE") == SQLITE_OK;
+    bool ok = Step(begin);
     if (ok && clearAll) ok = Exec("DELETE FROM prefs") == SQLITE_OK;
     for (auto it = changedKeys.begin(); ok && it != changedKeys.end(); ++it) ok = WriteKey(*it);
-    ok = ok && Exec("COMMIT") == SQLITE_OK;
+    ok = ok && Step(commit);
     if (!ok) {
       // Keep everything pending: the next frame tries again. Log once per failure streak so a
       // full disk does not flood the log at 30 lines a second.
@@ -292,10 +306,15 @@ struct PrefsStore::Impl {
     return true;
   }
 
+  static bool Step(sqlite3_stmt* st) {
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+  }
+
   bool WriteKey(const std::string& key) {
     auto found = values.find(key);
     sqlite3_stmt* st = found == values.end() ? remove : upsert;
-    sqlite3_reset(st);
     // The key and value outlive the step, so SQLite need not copy them.
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (found != values.end()) {
@@ -312,9 +331,7 @@ struct PrefsStore::Impl {
         sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
       }
     }
-    int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    return rc == SQLITE_DONE;
+    return Step(st);
   }
 
   void Set(const std::string& key, Value v) {
