@@ -407,6 +407,8 @@ const std::filesystem::path& PrefsStore::path() const { return impl_->file; }
 
 namespace {
 std::unique_ptr<PrefsStore>& InstanceSlot() {
+  // The logger is made first so it outlives the store, whose destructor may still log at exit.
+  [[maybe_unused]] static spdlog::logger& log = Log();
   static std::unique_ptr<PrefsStore> slot;
   return slot;
 }
