@@ -103,6 +103,7 @@ struct PrefsStore::Impl {
       Close();
       MoveAside(why);
       if (!movedAside) {
+        values.clear();
         Log().error("prefs: {} is unusable and could not be moved aside; keeping preferences in memory",
                     file.string());
         return;
