@@ -2,6 +2,9 @@
 
 #include "app/run/ScriptRunner.h"
 #include "app/scenes/DemoScene.h"
+#include <algorithm>
+
+#include "engine/DataAsset.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -21,7 +24,18 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
   }
 }
 
-std::vector<std::string> CheckAllData(const std::filesystem::path&) { return {}; }
+std::vector<std::string> CheckAllData(const std::filesystem::path& assets) {
+  // Every JSON file must at least parse; the loaders of each subsystem add their own field checks.
+  engine::DataCheck check;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(assets, ec)) return {"assets folder not found: " + assets.string()};
+  std::vector<std::filesystem::path> files;
+  for (auto& e : std::filesystem::recursive_directory_iterator(assets, ec))
+    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (auto& f : files) check.Add(engine::DataFile(f));
+  return check.errors();
+}
 
 bool LocateClickable(engine::World& world, const std::string& name, glm::vec2& refPos) {
   engine::Button* b = engine::UiSystem::FindButton(world, name);
