@@ -88,7 +88,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Start() {
-  if (autoPlayPending_ && clip) Play();
+  if (autoPlayPending_ && playOnAwake && clip) Play();
   autoPlayPending_ = false;
 }
 

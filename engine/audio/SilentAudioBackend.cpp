@@ -114,4 +114,11 @@ float SilentAudioBackend::VolumeOf(VoiceId voice) const {
   return masterMute_ ? 0.0f : v->settings.volume;
 }
 
+std::vector<float> SilentAudioBackend::LiveVolumes() const {
+  std::vector<float> out;
+  for (const auto& [id, v] : voices_)
+    if (Live(id)) out.push_back(VolumeOf(id));
+  return out;
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 // realtimeSinceStartup); it never runs backwards even if that world changes.
 #include <map>
 #include <utility>
+#include <vector>
 #include <memory>
 
 #include "engine/Clock.h"
@@ -34,6 +35,8 @@ class SilentAudioBackend final : public AudioBackend {
   // The volume a voice would be heard at, or -1 when it is not alive; for tests and the
   // developer panel.
   float VolumeOf(VoiceId voice) const;
+  // VolumeOf for every live voice, oldest first.
+  std::vector<float> LiveVolumes() const;
 
  private:
   struct Voice {
