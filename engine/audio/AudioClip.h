@@ -13,8 +13,8 @@ class AudioClip {
  public:
   static constexpr int kFrequency = 44100;
 
-  // Interleaved samples. Channels other than 1 or 2, and a trailing half frame, are bad data:
-  // logged, then read as mono and dropped respectively.
+  // Interleaved samples. Bad data is logged and repaired: a channel count other than 1 or 2
+  // reads as mono, a trailing half frame is dropped, non-finite samples become silence.
   AudioClip(std::string name, std::vector<float> samples, int channels = 1);
   static std::shared_ptr<AudioClip> FromFloat(std::string name, std::vector<float> samples, int channels = 1);
   static std::shared_ptr<AudioClip> FromInt16(std::string name, const std::vector<int16_t>& samples,
