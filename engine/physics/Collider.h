@@ -31,7 +31,8 @@ class Collider : public Component {
   // This collider alone; `direction` need not be unit length.
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit);
 
-  void Awake() override;
+  // Registration happens here, so shapes derive from SphereCollider or BoxCollider, not Awake.
+  void Awake() final;
 
  protected:
   virtual WorldShape ComputeWorldShape() const = 0;

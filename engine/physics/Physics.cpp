@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 bool Eligible(const Collider& c, uint32_t layerMask, bool hitTriggers) {
-  return c.isActiveAndEnabled() && (hitTriggers || !c.isTrigger) && (layerMask & Physics::LayerBit(c.layer()));
+  // A collider whose object is queued for destruction is already gone as far as the game is
+  // concerned: a collected pickup must not block the next ray of the same frame.
+  return c.isActiveAndEnabled() && !c.destroyQueued() && (hitTriggers || !c.isTrigger) && (layerMask & Physics::LayerBit(c.layer()));
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ class Physics {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
   static constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
-  // The nearest hit among enabled colliders on active objects whose layer bit is in layerMask.
+  // The nearest hit among enabled colliders on active objects (not queued for destruction) whose
+  // layer bit is in layerMask.
   // A ray starting inside a collider does not hit that collider. Equal distances go to the
   // collider created first. A zero direction or a negative distance hits nothing.
   static bool Raycast(World& world, const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

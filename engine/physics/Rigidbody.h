@@ -43,7 +43,7 @@ class Rigidbody : public Component {
   // Kinematic and disabled bodies drop the forces they were given.
   void ClearForces();
 
-  void Awake() override;
+  void Awake() final;  // registers with the PhysicsSystem
 
  private:
   float SafeMass() const;

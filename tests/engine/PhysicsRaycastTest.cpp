@@ -112,11 +112,12 @@ TEST_F(PhysicsRaycast, BoxesFollowTheirWorldRotationAndScale) {
   }
 }
 
-TEST_F(PhysicsRaycast, InactiveDisabledAndSurroundingCollidersAreNotHit) {
+TEST_F(PhysicsRaycast, InactiveDisabledDyingAndSurroundingCollidersAreNotHit) {
   GameObject* hidden = Ball("hidden", {0, 0, 3});
   hidden->SetActive(false);
   GameObject* off = Ball("off", {0, 0, 4});
   off->GetComponent<SphereCollider>()->SetEnabled(false);
+  world.Destroy(Ball("collected", {0, 0, 5}));  // queued until the end of the frame
   Ball("around", {0, 0, 0});  // the ray starts inside it
   Ball("target", {0, 0, 6});
   RaycastHit hit;
