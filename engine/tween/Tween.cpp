@@ -84,22 +84,22 @@ int Tween::CompletedLoopsAt(double time) const {
   return static_cast<int>(std::floor(time / duration_ + kTimeEpsilon));
 }
 
-void Tween::LoopAt(double time, int& loopIndex, float& progress) const {
+void Tween::LoopAt(double time, int& loopIndex, double& loopTime) const {
   if (duration_ <= 0.0f) {
     loopIndex = std::max(loops_, 1) - 1;
-    progress = 1.0f;
+    loopTime = 0.0;
     return;
   }
   if (time <= 0.0) {
     loopIndex = 0;
-    progress = 0.0f;
+    loopTime = 0.0;
     return;
   }
   // A time exactly on a loop boundary shows the end of the loop just finished.
   const double k = time / duration_;
   loopIndex = std::max(0, static_cast<int>(std::ceil(k - kTimeEpsilon)) - 1);
   if (loops_ > 0) loopIndex = std::min(loopIndex, loops_ - 1);
-  progress = static_cast<float>(std::clamp(k - loopIndex, 0.0, 1.0));
+  loopTime = std::clamp(time - static_cast<double>(duration_) * loopIndex, 0.0, static_cast<double>(duration_));
 }
 
 void Tween::Advance(float dt) {
@@ -131,9 +131,11 @@ void Tween::SetPosition(double time) {
   position_ = time;
 
   int loopIndex = 0;
-  float progress = 0.0f;
-  LoopAt(time, loopIndex, progress);
-  if (loopType_ == LoopType::Yoyo && loopIndex % 2 == 1) progress = 1.0f - progress;
+  LoopAt(time, loopIndex, loopTime_);
+  const bool backwards = loopType_ == LoopType::Yoyo && loopIndex % 2 == 1;
+  if (backwards) loopTime_ = duration_ - loopTime_;
+  float progress = backwards ? 0.0f : 1.0f;  // what an instant tween shows
+  if (duration_ > 0.0f) progress = static_cast<float>(loopTime_ / duration_);
   Render(ApplyEase(ease_, progress), loopIndex);
   if (interrupted()) return;
   Fire(TweenCallback::Update);
@@ -209,6 +211,9 @@ void Tween::ResetProgress() {
   complete_ = false;
 }
 
-void Tween::Rewind() { Render(ApplyEase(ease_, 0.0f), 0); }
+void Tween::Rewind() {
+  loopTime_ = 0.0;
+  Render(ApplyEase(ease_, 0.0f), 0);
+}
 
 }  // namespace engine

@@ -85,13 +85,16 @@ class Tween {
   virtual void Rewind();
   virtual void OnKilled(bool /*silently*/) {}
   void SetDuration(float seconds) { duration_ = seconds; }
+  // Seconds into the loop being shown (counted back from the end on a yoyo's way back): exact
+  // where the eased progress is a rounded float.
+  double loopTime() const { return loopTime_; }
   // Changes whenever the tween is moved; a step that sees it change was overtaken by a callback.
   uint32_t epoch() const { return epoch_; }
 
  private:
   void Fire(TweenCallback which);
   int CompletedLoopsAt(double time) const;
-  void LoopAt(double time, int& loopIndex, float& progress) const;
+  void LoopAt(double time, int& loopIndex, double& loopTime) const;
 
   World& world_;
   float duration_;
@@ -117,6 +120,7 @@ class Tween {
 
   double delayLeft_ = 0.0;
   double position_ = 0.0;
+  double loopTime_ = 0.0;
   int completedLoops_ = 0;
   uint32_t epoch_ = 0;  // bumped by every jump, so a callback that moved the tween ends the old step
   bool started_ = false;

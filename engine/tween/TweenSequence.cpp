@@ -98,7 +98,8 @@ bool TweenSequence::DependsOn(const GameObject& go) const {
 
 void TweenSequence::Render(float eased, int loopIndex) {
   const double length = duration();
-  const double t = std::clamp(static_cast<double>(eased), 0.0, 1.0) * length;
+  // Unless eased, the timeline runs on the exact seconds so items land on their frames.
+  const double t = ease() == Ease::Linear ? loopTime() : std::clamp(static_cast<double>(eased), 0.0, 1.0) * length;
   const bool yoyo = loopType() == LoopType::Yoyo;
   if (loopIndex != loop_) {
     if (loop_ >= 0) {
