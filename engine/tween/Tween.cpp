@@ -41,8 +41,7 @@ void Tween::SetCallback(TweenCallback which, std::function<void()> fn) {
   const int i = static_cast<int>(which);
   const uint8_t bit = static_cast<uint8_t>(1u << i);
   if (firing_ & bit) {
-    deferred_[i] = std::move(fn);
-    deferredMask_ |= bit;
+    deferred_.emplace_back(i, std::move(fn));
   } else {
     callbacks_[i] = std::move(fn);
   }
@@ -56,10 +55,14 @@ void Tween::Fire(TweenCallback which) {
   firing_ |= bit;
   World::Guard("tween callback", [&] { callbacks_[i](); });
   firing_ &= static_cast<uint8_t>(~bit);
-  if (deferredMask_ & bit) {
-    deferredMask_ &= static_cast<uint8_t>(~bit);
-    callbacks_[i] = std::move(deferred_[i]);
-    deferred_[i] = nullptr;
+  if (deferred_.empty()) return;
+  for (auto it = deferred_.begin(); it != deferred_.end();) {
+    if (it->first == i) {
+      callbacks_[i] = std::move(it->second);
+      it = deferred_.erase(it);
+    } else {
+      ++it;
+    }
   }
 }
 
@@ -77,29 +80,26 @@ bool Tween::TargetLost() const { return hasTarget_ && !target_; }
 
 bool Tween::DependsOn(const GameObject& go) const { return hasTarget_ && targetObject_ == &go; }
 
-int Tween::CompletedLoopsAt(double time) const {
-  const int count = loops_ < 0 ? 1 : loops_;
-  if (duration_ <= 0.0f) return count;
-  if (time >= FullDuration()) return count;
-  return static_cast<int>(std::floor(time / duration_ + kTimeEpsilon));
-}
-
-void Tween::LoopAt(double time, int& loopIndex, double& loopTime) const {
+Tween::LoopSpot Tween::Locate(double time, double full) const {
+  LoopSpot spot;
   if (duration_ <= 0.0f) {
-    loopIndex = std::max(loops_, 1) - 1;
-    loopTime = 0.0;
-    return;
+    spot.index = std::max(loops_, 1) - 1;
+    spot.completed = std::max(loops_, 1);
+    spot.progress = 1.0f;
+  } else {
+    const double k = time / duration_;
+    spot.completed = time >= full ? loops_ : static_cast<int>(std::floor(k + kTimeEpsilon));
+    // A time exactly on a loop boundary shows the end of the loop just finished.
+    if (time > 0.0) spot.index = std::max(0, static_cast<int>(std::ceil(k - kTimeEpsilon)) - 1);
+    if (loops_ > 0) spot.index = std::min(spot.index, loops_ - 1);
+    spot.time = std::clamp(time - static_cast<double>(duration_) * spot.index, 0.0, static_cast<double>(duration_));
+    spot.progress = static_cast<float>(std::clamp(k - spot.index, 0.0, 1.0));
   }
-  if (time <= 0.0) {
-    loopIndex = 0;
-    loopTime = 0.0;
-    return;
+  if (loopType_ == LoopType::Yoyo && spot.index % 2 == 1) {
+    spot.time = duration_ - spot.time;
+    spot.progress = 1.0f - spot.progress;
   }
-  // A time exactly on a loop boundary shows the end of the loop just finished.
-  const double k = time / duration_;
-  loopIndex = std::max(0, static_cast<int>(std::ceil(k - kTimeEpsilon)) - 1);
-  if (loops_ > 0) loopIndex = std::min(loopIndex, loops_ - 1);
-  loopTime = std::clamp(time - static_cast<double>(duration_) * loopIndex, 0.0, static_cast<double>(duration_));
+  return spot;
 }
 
 void Tween::Advance(float dt) {
@@ -116,6 +116,10 @@ void Tween::Advance(float dt) {
 
 void Tween::SetPosition(double time) {
   if (killed_) return;
+  if (TargetLost()) {  // a handle can ask between the target's death and the next pass
+    KillSilently();
+    return;
+  }
   const uint32_t epoch = ++epoch_;
   auto interrupted = [&] { return killed_ || epoch != epoch_; };
   if (!started_) {
@@ -130,18 +134,14 @@ void Tween::SetPosition(double time) {
   if (full - time < kTimeEpsilon) time = full;
   position_ = time;
 
-  int loopIndex = 0;
-  LoopAt(time, loopIndex, loopTime_);
-  const bool backwards = loopType_ == LoopType::Yoyo && loopIndex % 2 == 1;
-  if (backwards) loopTime_ = duration_ - loopTime_;
-  float progress = backwards ? 0.0f : 1.0f;  // what an instant tween shows
-  if (duration_ > 0.0f) progress = static_cast<float>(loopTime_ / duration_);
-  Render(ApplyEase(ease_, progress), loopIndex);
+  const LoopSpot spot = Locate(time, full);
+  loopTime_ = spot.time;
+  Render(ApplyEase(ease_, spot.progress), spot.index);
   if (interrupted()) return;
   Fire(TweenCallback::Update);
   if (interrupted()) return;
 
-  const int done = CompletedLoopsAt(time);
+  const int done = spot.completed;
   if (done < completedLoops_) completedLoops_ = done;  // driven backwards by a sequence
   while (completedLoops_ < done) {
     ++completedLoops_;
@@ -198,6 +198,10 @@ void Tween::KillSilently() {
 
 void Tween::Restart() {
   if (killed_ || nested_) return;
+  if (TargetLost()) {
+    KillSilently();
+    return;
+  }
   ResetProgress();
   delayLeft_ = delay_;
   paused_ = false;

@@ -4,6 +4,8 @@
 // the tweens put into it. Game code keeps TweenHandles (engine/tween/TweenHandle.h), never a Tween.
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/tween/Ease.h"
@@ -92,42 +94,47 @@ class Tween {
   uint32_t epoch() const { return epoch_; }
 
  private:
+  // Where a time past the delay falls: which loop, how far into it, how many loops are done.
+  struct LoopSpot {
+    int index = 0;
+    int completed = 0;
+    double time = 0.0;
+    float progress = 0.0f;
+  };
   void Fire(TweenCallback which);
-  int CompletedLoopsAt(double time) const;
-  void LoopAt(double time, int& loopIndex, double& loopTime) const;
+  LoopSpot Locate(double time, double full) const;
 
+  // Read every frame first, so they sit together at the front.
   World& world_;
-  float duration_;
-  float delay_ = 0.0f;
-  int loops_ = 1;
-  LoopType loopType_ = LoopType::Restart;
-  Ease ease_ = kDefaultEase;
-  bool realTime_ = false;
-  bool relative_ = false;
-  bool from_ = false;
-  int id_ = 0;
-
-  Ref<Object> target_;
-  const Object* targetId_ = nullptr;         // never dereferenced
-  const GameObject* targetObject_ = nullptr;  // never dereferenced
-  bool hasTarget_ = false;
-
-  static constexpr int kCallbacks = static_cast<int>(TweenCallback::Count);
-  std::function<void()> callbacks_[kCallbacks];
-  std::function<void()> deferred_[kCallbacks];
-  uint8_t firing_ = 0;
-  uint8_t deferredMask_ = 0;
-
   double delayLeft_ = 0.0;
   double position_ = 0.0;
   double loopTime_ = 0.0;
+  float duration_;
   int completedLoops_ = 0;
   uint32_t epoch_ = 0;  // bumped by every jump, so a callback that moved the tween ends the old step
+  int loops_ = 1;
+  LoopType loopType_ = LoopType::Restart;
+  Ease ease_ = kDefaultEase;
   bool started_ = false;
   bool complete_ = false;
   bool killed_ = false;
   bool paused_ = false;
   bool nested_ = false;
+  bool realTime_ = false;
+  bool hasTarget_ = false;
+  uint8_t firing_ = 0;
+  Ref<Object> target_;
+
+  float delay_ = 0.0f;
+  bool relative_ = false;
+  bool from_ = false;
+  int id_ = 0;
+  const Object* targetId_ = nullptr;         // never dereferenced
+  const GameObject* targetObject_ = nullptr;  // never dereferenced
+
+  static constexpr int kCallbacks = static_cast<int>(TweenCallback::Count);
+  std::function<void()> callbacks_[kCallbacks];
+  std::vector<std::pair<int, std::function<void()>>> deferred_;  // replaced while running
 };
 
 }  // namespace engine

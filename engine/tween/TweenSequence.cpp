@@ -128,6 +128,7 @@ void TweenSequence::MoveTo(double t) {
         Tween& tw = *item.tween;
         const double local = std::min(t - item.time, tw.FullDuration());
         if (!tw.started() || tw.position() != local) tw.SetPosition(local);
+        if (tw.killed() && !killed()) KillSilently();  // its target went: so does the sequence
       } else if (item.time > cursor_) {
         cursor_ = item.time;  // a callback that moves the sequence carries on from here
         if (item.callback) World::Guard("sequence callback", [&] { item.callback(); });
@@ -142,6 +143,7 @@ void TweenSequence::MoveTo(double t) {
         if (!tw.started()) continue;
         const double local = std::clamp(t - item.time, 0.0, tw.FullDuration());
         if (tw.position() != local) tw.SetPosition(local);
+        if (tw.killed() && !killed()) KillSilently();
       } else if (item.time >= t && item.time < cursor_) {
         cursor_ = item.time;
         if (item.callback) World::Guard("sequence callback", [&] { item.callback(); });

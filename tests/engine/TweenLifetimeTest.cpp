@@ -235,3 +235,36 @@ TEST_F(TweenLifetime, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(v, 1.0f);
   EXPECT_EQ(w, 1.0f);
 }
+
+TEST_F(TweenLifetime, AHandleUsedAfterItsComponentTargetDiedDoesNotTouchIt) {
+  struct Case {
+    std::string name;
+    std::function<void(const engine::TweenHandle&)> use;
+  };
+  const std::vector<Case> cases = {
+      {"Goto", [](const engine::TweenHandle& h) { h.Goto(0.9f); }},
+      {"Complete", [](const engine::TweenHandle& h) { h.Complete(); }},
+      {"Restart", [](const engine::TweenHandle& h) { h.Restart(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* go = world.CreateObject("box");
+    auto* owner = go->AddComponent<Owner>();
+    int writes = 0;
+    // The setter stands for one that writes into the component.
+    auto h = Tweens(world)
+                 .To([] { return 0.0f; }, [&writes](float) { ++writes; }, 1.0f, 1.0f)
+                 .SetTarget(owner)
+                 .OnComplete([] { FAIL(); })
+                 .OnKill([] { FAIL(); });
+    Run(1);
+    world.Destroy(owner);
+    Run(1);  // the tween ran in this frame; the component went at its end
+    const int before = writes;
+    c.use(h);
+    EXPECT_EQ(writes, before);
+    EXPECT_FALSE(h.IsActive());
+    world.Destroy(go);
+    Run(1);
+  }
+}
