@@ -15,6 +15,8 @@ namespace engine {
 
 class TweenHandle;
 
+// What tween and sequence handles share; Self is the handle type the chained settings give back.
+// A handle is a weak reference: copy it freely, keep it across frames, let it go at any time.
 template <class Self>
 class TweenHandleBase {
  public:
@@ -99,11 +101,14 @@ class TweenHandleBase {
   std::weak_ptr<Tween> tween_;
 };
 
+// A handle to a tween or a delayed call, as the TweenSystem hands them out.
 class TweenHandle : public TweenHandleBase<TweenHandle> {
  public:
   using TweenHandleBase::TweenHandleBase;
 };
 
+// A handle to a sequence: the tween settings plus building its timeline. It converts to a
+// TweenHandle, so a sequence can go into another sequence.
 class SequenceHandle : public TweenHandleBase<SequenceHandle> {
  public:
   using TweenHandleBase::TweenHandleBase;

@@ -30,6 +30,7 @@ class DelayedCall final : public Tween {
 
 TweenSystem::TweenSystem(World& world) : world_(world) {
   active_.reserve(256);  // a busy flight runs a few hundred; growing past this is fine
+  graveyard_.reserve(64);
 }
 
 TweenSystem::~TweenSystem() = default;
@@ -48,7 +49,15 @@ void TweenSystem::RunPhase(World& world, FramePhase) {
     }
     World::Guard("tween", [&] { t->Advance(t->realTime() ? realDt : gameDt); });
   }
-  std::erase_if(active_, [](const std::shared_ptr<Tween>& t) { return t->killed() || t->nested(); });
+  // Dead tweens are freed only once the list is whole again: freeing one frees its lambdas'
+  // captures, and those may reach back into the system.
+  size_t kept = 0;
+  for (size_t i = 0; i < active_.size(); ++i) {
+    if (active_[i]->killed() || active_[i]->nested()) graveyard_.push_back(std::move(active_[i]));
+    else if (kept++ != i) active_[kept - 1] = std::move(active_[i]);
+  }
+  active_.resize(kept);
+  graveyard_.clear();
 }
 
 void TweenSystem::OnObjectDestroyed(GameObject& go) {

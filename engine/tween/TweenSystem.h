@@ -103,6 +103,7 @@ class TweenSystem final : public FrameSystem {
 
   World& world_;
   std::vector<std::shared_ptr<Tween>> active_;  // swept of dead and nested tweens after each pass
+  std::vector<std::shared_ptr<Tween>> graveyard_;
 };
 
 // The world's TweenSystem, added to FramePhase::Tweens on first use.

@@ -125,6 +125,7 @@ TEST_F(TweenLifetime, ADestroyedTargetKillsItsTweenWithoutAnyCallback) {
     SCOPED_TRACE(c.name);
     events.clear();
     auto* parent = world.CreateObject("parent");
+    const engine::Ref<engine::GameObject> parentRef(parent);
     auto* go = world.CreateObject("box", &parent->transform());
     auto* owner = go->AddComponent<Owner>();
     float v = 0.0f;
@@ -139,7 +140,7 @@ TEST_F(TweenLifetime, ADestroyedTargetKillsItsTweenWithoutAnyCallback) {
     EXPECT_EQ(move.IsActive(), c.destroyComponentOnly);
     EXPECT_EQ(events, (std::vector<std::string>{"v start"}));
     Tweens(world).KillAll();
-    world.Destroy(parent);
+    world.Destroy(parentRef.Get());  // whatever is left of the case
     Run(1);
   }
 }
