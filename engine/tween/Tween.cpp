@@ -136,7 +136,7 @@ void Tween::SetPosition(double time) {
 
   const LoopSpot spot = Locate(time, full);
   loopTime_ = spot.time;
-  Render(ApplyEase(ease_, spot.progress), spot.index);
+  Render(Eased(spot.progress), spot.index);
   if (interrupted()) return;
   Fire(TweenCallback::Update);
   if (interrupted()) return;
@@ -217,7 +217,7 @@ void Tween::ResetProgress() {
 
 void Tween::Rewind() {
   loopTime_ = 0.0;
-  Render(ApplyEase(ease_, 0.0f), 0);
+  Render(Eased(0.0f), 0);
 }
 
 }  // namespace engine

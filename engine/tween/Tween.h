@@ -34,7 +34,13 @@ class Tween {
   // --- settings, meant to be made before the tween starts
   void SetDelay(float seconds);
   void SetLoops(int count, LoopType type);  // count < 0: endless
-  void SetEase(Ease ease) { ease_ = ease; }
+  void SetEase(Ease ease) {
+    ease_ = ease;
+    customEase_ = nullptr;
+  }
+  // Any curve from linear progress to eased progress, such as an animation curve's Evaluate. It is
+  // used as given, so it should map 0 to 0 and 1 to 1 for the tween to land on its ends.
+  void SetCustomEase(std::function<float(float)> ease) { customEase_ = std::move(ease); }
   void SetRealTime(bool on) { realTime_ = on; }
   void SetRelative(bool on) { relative_ = on; }
   void SetFrom(bool on) { from_ = on; }
@@ -50,6 +56,7 @@ class Tween {
   int loops() const { return loops_; }
   LoopType loopType() const { return loopType_; }
   Ease ease() const { return ease_; }
+  bool IsLinear() const { return ease_ == Ease::Linear && !customEase_; }
   bool realTime() const { return realTime_; }
   bool relative() const { return relative_; }
   bool from() const { return from_; }
@@ -102,6 +109,7 @@ class Tween {
     float progress = 0.0f;
   };
   void Fire(TweenCallback which);
+  float Eased(float progress) const { return customEase_ ? customEase_(progress) : ApplyEase(ease_, progress); }
   LoopSpot Locate(double time, double full) const;
 
   // Read every frame first, so they sit together at the front.
@@ -135,6 +143,7 @@ class Tween {
   static constexpr int kCallbacks = static_cast<int>(TweenCallback::Count);
   std::function<void()> callbacks_[kCallbacks];
   std::vector<std::pair<int, std::function<void()>>> deferred_;  // replaced while running
+  std::function<float(float)> customEase_;
 };
 
 }  // namespace engine

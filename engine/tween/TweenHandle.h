@@ -63,6 +63,10 @@ class TweenHandleBase {
     return With([&](Tween& t) { t.SetLoops(count, type); });
   }
   Self SetEase(Ease ease) const { return With([&](Tween& t) { t.SetEase(ease); }); }
+  // A curve of our own, e.g. [&curve](float t) { return curve.Evaluate(t); }; see Tween::SetCustomEase.
+  Self SetCustomEase(std::function<float(float)> ease) const {
+    return With([&](Tween& t) { t.SetCustomEase(std::move(ease)); });
+  }
   // realTime: runs on unscaled time, through pauses (timeScale 0).
   Self SetUpdate(bool realTime) const { return With([&](Tween& t) { t.SetRealTime(realTime); }); }
   // The end is an offset from the start value.

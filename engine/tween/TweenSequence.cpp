@@ -99,7 +99,7 @@ bool TweenSequence::DependsOn(const GameObject& go) const {
 void TweenSequence::Render(float eased, int loopIndex) {
   const double length = duration();
   // Unless eased, the timeline runs on the exact seconds so items land on their frames.
-  const double t = ease() == Ease::Linear ? loopTime() : std::clamp(static_cast<double>(eased), 0.0, 1.0) * length;
+  const double t = IsLinear() ? loopTime() : std::clamp(static_cast<double>(eased), 0.0, 1.0) * length;
   const bool yoyo = loopType() == LoopType::Yoyo;
   if (loopIndex != loop_) {
     if (loop_ >= 0) {

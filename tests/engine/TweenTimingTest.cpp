@@ -63,11 +63,15 @@ TEST_F(TweenTiming, TransformTweensLandExactlyOnTheirEnds) {
   }
 }
 
-TEST_F(TweenTiming, DefaultEaseIsOutQuad) {
-  float v = 0.0f;
+TEST_F(TweenTiming, DefaultEaseIsOutQuadAndACustomCurveCanReplaceIt) {
+  float v = 0.0f, w = 0.0f;
   Tweens(world).To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
+  Tweens(world).To([&] { return w; }, [&](float x) { w = x; }, 1.0f, 1.0f).SetCustomEase([](float t) {
+    return t * t * t;
+  });
   Run(2);
   EXPECT_FLOAT_EQ(v, 0.75f);
+  EXPECT_FLOAT_EQ(w, 0.125f);
 }
 
 TEST_F(TweenTiming, DelayWaitsAndStartValuesAreReadWhenTheDelayEnds) {
