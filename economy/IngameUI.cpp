@@ -1,0 +1,60 @@
+#include "economy/IngameUI.h"
+
+#include "core/EventManager.h"
+#include "core/SaveManager.h"
+#include "core/ui/PopupBase.h"
+#include "core/ui/UiSound.h"
+
+namespace Quillmark {
+
+using Core::EventManager;
+
+void IngameUI::OnEnable() {
+  EventManager::OnLiftOff += {this, &IngameUI::OnLiftOffHandler};
+  EventManager::OnLevelProceeded += {this, &IngameUI::OnLevelProceededHandler};
+  EventManager::OnLevelRetried += {this, &IngameUI::OnLevelRetriedHandler};
+  EventManager::OnPlanetsCanvasVisualChanged += {this, &IngameUI::OnPopupVisualChangedHandler};
+  EventManager::OnShopPanelVisualChanged += {this, &IngameUI::OnPopupVisualChangedHandler};
+  EventManager::OnSkillSelectionUIVisualChanged += {this, &IngameUI::OnPopupVisualChangedHandler};
+  subscribed_ = true;
+}
+
+void IngameUI::OnDisable() {
+  if (!subscribed_) return;
+  EventManager::OnLiftOff -= {this, &IngameUI::OnLiftOffHandler};
+  EventManager::OnLevelProceeded -= {this, &IngameUI::OnLevelProceededHandler};
+  EventManager::OnLevelRetried -= {this, &IngameUI::OnLevelRetriedHandler};
+  EventManager::OnPlanetsCanvasVisualChanged -= {this, &IngameUI::OnPopupVisualChangedHandler};
+  EventManager::OnShopPanelVisualChanged -= {this, &IngameUI::OnPopupVisualChangedHandler};
+  EventManager::OnSkillSelectionUIVisualChanged -= {this, &IngameUI::OnPopupVisualChangedHandler};
+  subscribed_ = false;
+}
+
+void IngameUI::Start() {
+  ShowHomeByPlanet();
+  EventManager::OnGameStarted.Raise();
+}
+
+void IngameUI::OnClickHomeButton() {
+  EventManager::OnHomeButtonClicked.Raise();
+  PlayUiSound("settings_button", 0.3f);
+}
+
+void IngameUI::ShowHomeByPlanet() { SetHomeVisible(Core::SaveManager::GetInt(Core::SaveManager::currentPlanet, 0) > 0); }
+
+void IngameUI::SetHomeVisible(bool on) {
+  if (engine::GameObject* home = homeButton.Get()) home->SetActive(on);
+}
+
+void IngameUI::OnLiftOffHandler(RocketController*) { SetHomeVisible(false); }
+
+void IngameUI::OnLevelProceededHandler() { SetHomeVisible(true); }
+
+void IngameUI::OnLevelRetriedHandler() { ShowHomeByPlanet(); }
+
+void IngameUI::OnPopupVisualChangedHandler(PopupBase* popup) {
+  // The popup rule does not look at the planet: closing any of these shows the button.
+  SetHomeVisible(popup && !popup->IsOpen());
+}
+
+}  // namespace Quillmark
