@@ -183,10 +183,14 @@ std::vector<TypeHapticClip> VibrationManager::LoadClips(engine::DataFile& f) {
       if (!typeName.empty()) f.AddError(entry + "/type", "unknown one-shot '" + typeName + "' (LiftOff, Landing or Success)");
       continue;
     }
-    c.clip.name = f.String(entry + "/name", typeName);
-    c.clip.amplitude = std::clamp(f.Float(entry + "/amplitude", c.clip.amplitude), 0.0f, 1.0f);
-    c.clip.sharpness = std::clamp(f.Float(entry + "/sharpness", c.clip.sharpness), 0.0f, 1.0f);
-    c.clip.seconds = f.Float(entry + "/seconds", c.clip.seconds);
+    // Only the type is required; a clip without the rest is a plain medium buzz.
+    auto optional = [&](const char* field, float fallback) {
+      return f.Has(entry + field) ? f.Float(entry + field, fallback) : fallback;
+    };
+    c.clip.name = f.Has(entry + "/name") ? f.String(entry + "/name") : typeName;
+    c.clip.amplitude = std::clamp(optional("/amplitude", c.clip.amplitude), 0.0f, 1.0f);
+    c.clip.sharpness = std::clamp(optional("/sharpness", c.clip.sharpness), 0.0f, 1.0f);
+    c.clip.seconds = optional("/seconds", c.clip.seconds);
     if (c.clip.seconds < 0.0f) {
       f.AddError(entry + "/seconds", "must not be negative");
       c.clip.seconds = 0.0f;

@@ -29,10 +29,16 @@ bool TypeFromName(const std::string& name, SettingsElementType& out) {
   return false;
 }
 
+// Every part of a picture is optional: what is left out keeps the default look.
 SettingsSprite ReadSprite(engine::DataFile& f, const std::string& field, const SettingsSprite& fallback) {
+  if (!f.Has(field)) return fallback;
   SettingsSprite s;
-  s.sprite = f.String(field + "/sprite", fallback.sprite);
-  s.caption = f.String(field + "/caption", fallback.caption);
+  s.sprite = f.Has(field + "/sprite") ? f.String(field + "/sprite", fallback.sprite) : fallback.sprite;
+  s.caption = f.Has(field + "/caption") ? f.String(field + "/caption", fallback.caption) : fallback.caption;
+  if (!f.Has(field + "/color")) {
+    s.color = fallback.color;
+    return s;
+  }
   std::vector<std::string> parts = f.Array(field + "/color");
   if (parts.size() != 4) {
     if (!parts.empty()) f.AddError(field + "/color", "expected 4 numbers (r, g, b, a)");
@@ -98,7 +104,7 @@ bool SettingsAssets::Load(engine::DataFile& f) {
       f.AddError(entry + "/type", std::string("a second ") + typeName + " setting (the first one is kept)");
       continue;
     }
-    std::string name = f.String(entry + "/name", DefaultName(type));
+    std::string name = f.String(entry + "/name", DefaultName(type));  // required: it is the storage key
     if (name.empty()) {
       f.AddError(entry + "/name", "empty: the name is the setting's storage key");
       name = DefaultName(type);
