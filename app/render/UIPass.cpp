@@ -76,10 +76,12 @@ float Star(vec2 p, float r, float rf) {
   return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
 }
 float Hand(vec2 q, float s) {
-  float palm = RoundBox(q - vec2(0.08, -0.38) * s, vec2(0.42, 0.40) * s, 0.22 * s);
-  float finger = Segment(q, vec2(-0.18, -0.2) * s, vec2(-0.18, 0.82) * s) - 0.15 * s;
-  float knuckles = min(length(q - vec2(0.1, -0.02) * s) - 0.15 * s, length(q - vec2(0.34, -0.08) * s) - 0.14 * s);
-  float thumb = Segment(q, vec2(-0.2, -0.42) * s, vec2(-0.55, -0.12) * s) - 0.13 * s;
+  // A fist with the index finger up, in a box of -1..1 (times s).
+  float palm = RoundBox(q - vec2(0.12, -0.45) * s, vec2(0.55, 0.5) * s, 0.3 * s);
+  float finger = Segment(q, vec2(-0.25, -0.2) * s, vec2(-0.25, 0.78) * s) - 0.2 * s;
+  float knuckles = min(length(q - vec2(0.08, -0.02) * s) - 0.18 * s,
+                       min(length(q - vec2(0.4, -0.07) * s) - 0.17 * s, length(q - vec2(0.55, -0.14) * s) - 0.13 * s));
+  float thumb = Segment(q, vec2(-0.3, -0.55) * s, vec2(-0.78, -0.22) * s) - 0.16 * s;
   return min(min(palm, finger), min(knuckles, thumb));
 }
 
