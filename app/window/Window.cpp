@@ -44,6 +44,17 @@ bool Window::Open(const WindowSettings& settings) {
     return false;
   }
   videoStarted_ = true;
+  // Without a display SDL falls back to drivers that draw nowhere; the player would see nothing.
+  // They stay available to whoever asks for them by name (SDL_VIDEODRIVER=offscreen in CI).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(requested && SDL_strcasecmp(requested, driver) == 0)) {
+    error_ = NoWindowMessage((std::string("only SDL's '") + driver + "' video driver is available").c_str());
+    engine::Log().error("{}", error_);
+    Close();
+    return false;
+  }
 
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

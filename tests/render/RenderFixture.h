@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "app/render/GLRenderer.h"
@@ -15,7 +16,10 @@
 
 namespace rendertest {
 
-inline bool HaveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+// A display, or SDL's offscreen driver asked for by name.
+inline bool HaveDisplay() {
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+}
 
 inline std::string OutDir() {
   const char* dir = std::getenv("ROCKET_TEST_OUT");
@@ -34,9 +38,18 @@ inline int CountPixels(const app::Image& img, int x0, int y0, int x1, int y1,
   return n;
 }
 
+// Keeps SDL's video subsystem (and with it the X connection and Mesa's driver) up for the rest of
+// the process. Closing the last window otherwise unloads the driver, and the leak checker then
+// reports the driver's own one-time allocations from an unloaded module.
+inline void KeepVideoLoaded() {
+  static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  (void)kept;
+}
+
 class RenderFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (HaveDisplay()) KeepVideoLoaded();
     app::WindowSettings settings;
     settings.title = "rocket render test";
     if (!window.Open(settings)) {

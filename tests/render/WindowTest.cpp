@@ -1,4 +1,5 @@
 // The window: a clear message when no display is there, and SDL events turned into game input.
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -29,17 +30,31 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-TEST(WindowOpen, NoDisplayGivesAMessageNamingHeadless) {
+// Opens a window with no display in sight; exits 0 when it failed with the expected message.
+[[noreturn]] void OpenWithoutDisplay(const char* videoDriver) {
   ScopedEnv display("DISPLAY", nullptr);
   ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-  ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+  ScopedEnv driver("SDL_VIDEODRIVER", videoDriver);
   app::Window window;
-  EXPECT_FALSE(window.Open());
-  EXPECT_FALSE(window.isOpen());
-  EXPECT_NE(window.error().find("cannot open a window (no display?): "), std::string::npos) << window.error();
-  EXPECT_NE(window.error().find("Run with --headless to play without a window."), std::string::npos);
   engine::World world;
-  EXPECT_FALSE(window.PollEvents(world));
+  const bool opened = window.Open();
+  const std::string& e = window.error();
+  const std::string head = "cannot open a window (no display?): ";
+  const std::string tail = ". Run with --headless to play without a window.";
+  // SDL's reason sits between the two sentences.
+  const bool ok = !opened && !window.isOpen() && !window.PollEvents(world) && e.starts_with(head) &&
+                  e.ends_with(tail) && e.size() > head.size() + tail.size();
+  std::fprintf(stderr, "window error: %s\n", e.c_str());
+  std::exit(ok ? 0 : 1);
+}
+
+// Each case runs in a fresh child process: the other tests keep SDL's video subsystem up in this one.
+TEST(WindowOpenDeathTest, NoDisplayGivesAMessageNamingHeadless) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const char* pattern = "window error: cannot open a window \\(no display\\?\\): .+\\. Run with --headless";
+  // SDL's own choice (it would fall back to a driver that shows nothing), and X11 asked for by name.
+  EXPECT_EXIT(OpenWithoutDisplay(nullptr), ::testing::ExitedWithCode(0), pattern);
+  EXPECT_EXIT(OpenWithoutDisplay("x11"), ::testing::ExitedWithCode(0), pattern);
 }
 
 class WindowEvents : public rendertest::RenderFixture {
