@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/audio/SdlMixerBackend.h"
+#include "app/haptics/ControllerRumble.h"
 #include "app/run/Display.h"
 #include "app/run/SaveFolder.h"
 #include "app/scenes/Scenes.h"
@@ -13,6 +14,7 @@
 #include "engine/World.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "platform/Haptics.h"
 
 namespace app {
 
@@ -36,6 +38,7 @@ Game::Game(Options options) : options_(std::move(options)) {}
 Game::~Game() {
   world_.reset();
   engine::AudioBackend::Set(nullptr);  // closes the device before the window goes
+  platform::Haptics::Instance().SetDevice(nullptr);  // lets go of the controller while SDL is up
   display_.reset();
 }
 
@@ -83,6 +86,7 @@ bool Game::Setup(std::string& error) {
     display_ = OpenWindowDisplay(*world_, error);
     if (!display_) return false;
     engine::AudioBackend::Set(SdlMixerBackend::CreateOrSilent());
+    InstallControllerRumble();  // headless runs only log haptics
   }
   world_->LoadScene(0);
   return true;

@@ -44,7 +44,7 @@ void BuildCounter(engine::World& w, engine::GameObject* screen, const std::strin
 }
 
 engine::GameObject* Title(engine::World& w, engine::GameObject* screen, const std::string& text, glm::vec4 color) {
-  return ui::Text(w, "Title", screen, {.anchor = {0.5f, 0.5f}, .size = {1000, 260}, .position = {0, 380}}, text, 120.0f,
+  return ui::Text(w, "Title", screen, {.anchor = {0.5f, 0.5f}, .size = {1040, 200}, .position = {0, 560}}, text, 92.0f,
                   color)
       ->gameObject();
 }

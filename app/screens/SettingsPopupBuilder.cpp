@@ -24,13 +24,13 @@ void BuildToggleRow(engine::World& w, engine::GameObject* body, const ToggleRow&
   auto* back = ui::Panel(w, std::string(row.name) + "Row", body, {.size = {740, 190}, .position = {0, y}},
                          style::kRowLight, 48.0f);
   ui::Text(w, std::string(row.name) + "Caption", back->gameObject(),
-           {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {420, 150}, .position = {40, 0}}, row.caption, 64.0f)
+           {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {440, 150}, .position = {36, 0}}, row.caption, 58.0f)
       ->alignment = engine::TextAlign::Left;
 
   engine::Button* button =
       ui::Button(w, std::string(row.name) + "Toggle", back->gameObject(),
-                 {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .size = {250, 124}, .position = {-36, 0}}, "ON",
-                 style::kGo, 60.0f);
+                 {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .size = {230, 124}, .position = {-32, 0}}, "ON",
+                 style::kGo, 58.0f);
   auto* toggle = button->gameObject()->AddComponent<Quillmark::SettingsToggleController>();
   toggle->element = Quillmark::SettingsAssets::Instance().Get(row.type);
   toggle->activeImage = button->gameObject()->GetComponent<engine::Image>();
@@ -54,7 +54,7 @@ PopupController* BuildSettingsPopup(engine::World& w, engine::GameObject* parent
   auto* dimButton = dim->gameObject()->AddComponent<engine::Button>();
   dimButton->pressedColor = glm::vec4(1.0f);
 
-  engine::GameObject* panel = ui::Rect(w, "SettingsPopup", canvasObject, {.size = {860, 1120}, .position = {0, 40}});
+  engine::GameObject* panel = ui::Rect(w, "SettingsPopup", canvasObject, {.size = {860, 1000}, .position = {0, 40}});
   ui::Panel(w, "SettingsFrame", panel, {.stretch = true}, style::kFrameBlue, 76.0f);
   engine::Image* body = ui::Panel(w, "SettingsBody", panel, {.stretch = true}, style::kPanelLight, 60.0f);
   body->gameObject()->GetComponent<engine::RectTransform>()->SetOffsets({18, 18}, {-18, -18});

@@ -52,8 +52,8 @@ void VibrationManager::OnSettingsElementStateChangedHandler(SettingsElementType 
 }
 
 bool VibrationManager::IsBarred() const {
-  // The player's "vibration off" always wins. The remote haptics switch of the original rules
-  // could let haptics play with vibration off; this game never overrides the player.
+  // The player's "vibration off" always wins: no remote switch may turn haptics back on against
+  // it, which is why the manager reads none.
   const SettingsBoolElement* setting = settingsBoolElement.Get();
   return setting && !setting->currentValue;
 }
