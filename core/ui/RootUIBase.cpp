@@ -33,7 +33,11 @@ GenericUIBase* RootUIBase::Element(const std::string& name) const {
   return it == genericUIs_.end() ? nullptr : it->second.Get();
 }
 
-void RootUIBase::OnDestroy() {
+void RootUIBase::OnDestroy() { Unsubscribe(); }
+
+RootUIBase::~RootUIBase() { Unsubscribe(); }
+
+void RootUIBase::Unsubscribe() {
   if (subscribed_) Core::EventManager::OnGameStateChanged -= {this, &RootUIBase::OnGameStateChangedHandler};
   subscribed_ = false;
 }

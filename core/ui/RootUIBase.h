@@ -44,8 +44,13 @@ class RootUIBase : public engine::Component {
   size_t elementCount() const { return genericUIs_.size(); }
 
   void OnDestroy() override;
+  // A screen initialized while its object was inactive never gets OnDestroy, so the handler also
+  // goes here.
+  ~RootUIBase() override;
 
  private:
+  void Unsubscribe();
+
   engine::Ref<engine::Canvas> canvas_;
   std::map<std::string, engine::Ref<GenericUIBase>> genericUIs_;
   bool initialized_ = false;

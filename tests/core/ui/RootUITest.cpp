@@ -24,8 +24,9 @@ using Quillmark::Core::EventManager;
 
 class RootUITest : public UiFixture {
  protected:
-  RootUIBase* Screen(engine::GameObject* root, const std::string& name, GameState state) {
+  RootUIBase* Screen(engine::GameObject* root, const std::string& name, GameState state, bool active = true) {
     engine::GameObject* go = world.CreateObject(name, &root->transform());
+    go->SetActive(active);
     go->AddComponent<engine::Canvas>();
     auto* screen = go->AddComponent<RootUIBase>();
     screen->gameState = state;
@@ -114,7 +115,7 @@ TEST_F(RootUITest, SetSubValueReachesOnlyAnElementOfThatNameAndKind) {
 TEST_F(RootUITest, ADestroyedScreenRemovesItsStateHandler) {
   engine::GameObject* root = world.CreateObject("UIRoot");
   Screen(root, "Ingame", GameState::Ingame);
-  Screen(root, "Success", GameState::Success);
+  Screen(root, "Success", GameState::Success, false);  // never woken, so never gets OnDestroy
   root->AddComponent<UIManager>(root);
   ASSERT_EQ(EventManager::OnGameStateChanged.HandlerCount(), 2);
 
