@@ -1,11 +1,13 @@
 #pragma once
-// The ordered handler list behind every event: copy-on-write blocks with a reference count, so a
-// call runs the list as it stood when the call began without copying anything. A call pins the
-// current block; adding or removing while a block is pinned builds a new block for later calls,
-// and otherwise edits in place. Owned by its event for the event's whole life; main thread only.
+// The ordered handler list behind every event: one block holds a small header and the handlers,
+// so a call walks the list as it stood when the call began without copying anything. While any
+// raise is running, adding or removing builds a new block for later calls and the old one waits
+// (RaiseScope) until the outermost raise has returned; otherwise edits happen in place. Owned by its event for the event's whole life; main thread only.
 #include <cassert>
+#include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "core/Delegate.h"
 #include "core/RaiseScope.h"
@@ -28,33 +30,38 @@ class DelegateList<R(Ts...)> {
   // Appends; an item already present is appended again and runs twice.
   void Add(const Item& item) {
     assert(item && "a null handler cannot be added");
-    Writable().push_back(item);
+    Block* b = Writable(1);
+    ::new (static_cast<void*>(ItemsOf(b) + b->count)) Item(item);
+    ++b->count;
   }
   // Removes the last occurrence; an absent item changes nothing. An emptied list is stored as none.
   void Remove(const Item& item) {
     assert(item && "a null handler cannot be removed");
     if (!block_) return;
-    const auto& items = block_->items;
-    size_t i = items.size();
+    uint32_t i = block_->count;
+    const Item* items = ItemsOf(block_);
     while (i > 0 && !(items[i - 1] == item)) --i;
     if (i == 0) return;
-    if (items.size() == 1) {
+    if (block_->count == 1) {
       Clear();
       return;
     }
-    auto& writable = Writable();
-    writable.erase(writable.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    Block* b = Writable(0);
+    Item* at = ItemsOf(b);
+    std::copy(at + i, at + b->count, at + i - 1);
+    --b->count;
   }
   void Clear() {
     Release(block_);
     block_ = nullptr;
   }
   bool empty() const { return block_ == nullptr; }
-  int size() const { return block_ ? static_cast<int>(block_->items.size()) : 0; }
+  int size() const { return block_ ? static_cast<int>(block_->count) : 0; }
   int Count(const Item& item) const {
     int n = 0;
     if (block_)
-      for (const Item& i : block_->items) n += (i == item);
+      for (const Item* it = ItemsOf(block_), *end = it + block_->count; it != end; ++it)
+        n += (*it == item);
     return n;
   }
 
@@ -66,10 +73,7 @@ class DelegateList<R(Ts...)> {
     Block* b = block_;
     if (!b) return;
     detail::RaiseScope scope;
-    Pin pin(b);
-    const Item* it = b->items.data();
-    const Item* end = it + b->items.size();
-    for (; it != end; ++it) (*it)(args...);
+    for (const Item *it = ItemsOf(b), *end = it + b->count; it != end; ++it) (*it)(args...);
   }
   // For queries: runs every item and returns what the last one returned, or `fallback` when the
   // list is empty.
@@ -79,38 +83,49 @@ class DelegateList<R(Ts...)> {
     Block* b = block_;
     if (!b) return fallback;
     detail::RaiseScope scope;
-    Pin pin(b);
     Q result = fallback;
-    for (const Item& item : b->items) result = item(args...);
+    for (const Item *it = ItemsOf(b), *end = it + b->count; it != end; ++it) result = (*it)(args...);
     return result;
   }
 
  private:
-  struct Block {
-    uint32_t refs = 1;  // the list itself plus every call running on this block
-    std::vector<Item> items;
-  };
-  struct Pin {
-    explicit Pin(Block* b) : block(b) { ++block->refs; }
-    ~Pin() { Release(block); }
-    Pin(const Pin&) = delete;
-    Pin& operator=(const Pin&) = delete;
-    Block* block;
-  };
+  static_assert(std::is_trivially_copyable_v<Item> && std::is_trivially_destructible_v<Item>);
 
-  static void Release(Block* b) {
-    if (b && --b->refs == 0) delete b;
+  // One allocation: this header, then `capacity` items.
+  struct alignas(Item) Block {
+    uint32_t count;
+    uint32_t capacity;
+  };
+  static Item* ItemsOf(Block* b) { return std::launder(reinterpret_cast<Item*>(b + 1)); }
+  static const Item* ItemsOf(const Block* b) {
+    return std::launder(reinterpret_cast<const Item*>(b + 1));
   }
-  // The items to edit: in place when no call is running on them, else a fresh copy.
-  std::vector<Item>& Writable() {
-    if (!block_) {
-      block_ = new Block;
-    } else if (block_->refs > 1) {
-      Block* copy = new Block{1, block_->items};
+  static Block* NewBlock(uint32_t capacity) {
+    void* memory = ::operator new(sizeof(Block) + capacity * sizeof(Item));
+    return ::new (memory) Block{0, capacity};
+  }
+  // A raise running now may be walking `b`: then it is freed after the outermost raise.
+  static void Release(Block* b) {
+    if (!b) return;
+    if (detail::raiseDepth > 0)
+      detail::RetireBlock(b);
+    else
+      ::operator delete(b);
+  }
+  // A block to edit with room for `extra` more items: the current one when no raise is running
+  // and it has the room, else a fresh copy.
+  Block* Writable(uint32_t extra) {
+    uint32_t count = block_ ? block_->count : 0;
+    uint32_t needed = count + extra;
+    if (block_ && detail::raiseDepth == 0 && block_->capacity >= needed) return block_;
+    Block* copy = NewBlock(std::max<uint32_t>({4u, needed, 2 * count}));
+    if (block_) {
+      std::uninitialized_copy_n(ItemsOf(block_), count, ItemsOf(copy));
+      copy->count = count;
       Release(block_);
-      block_ = copy;
     }
-    return block_->items;
+    block_ = copy;
+    return copy;
   }
 
   Block* block_ = nullptr;

@@ -1,28 +1,39 @@
 #include "core/RaiseScope.h"
 
+#include <new>
 #include <vector>
 
 namespace Quillmark::Core::detail {
 
 namespace {
-std::vector<std::unique_ptr<ListenerNodeBase>>& Graveyard() {
-  static std::vector<std::unique_ptr<ListenerNodeBase>> nodes;
-  return nodes;
+struct Deferred {
+  std::vector<void*> blocks;
+  std::vector<std::unique_ptr<ListenerNodeBase>> nodes;
+};
+Deferred& Pending() {
+  static Deferred d;
+  return d;
 }
 }  // namespace
 
-void BuryListener(std::unique_ptr<ListenerNodeBase> node) {
-  Graveyard().push_back(std::move(node));
-  graveyardPending = true;
+void RetireBlock(void* block) {
+  Pending().blocks.push_back(block);
+  deferredPending = true;
 }
 
-void EmptyGraveyard() {
-  // Freeing a node may run a captured object's destructor, which may itself drop subscriptions;
-  // those go straight to the delete since no raise is running any more.
-  auto nodes = std::move(Graveyard());
-  Graveyard().clear();
-  graveyardPending = false;
-  nodes.clear();
+void BuryListener(std::unique_ptr<ListenerNodeBase> node) {
+  Pending().nodes.push_back(std::move(node));
+  deferredPending = true;
+}
+
+void FreeDeferred() {
+  // Freeing a node may run a captured object's destructor, which may drop more subscriptions;
+  // no raise is running any more, so those are freed at once instead of landing here.
+  Deferred taken = std::move(Pending());
+  Pending() = Deferred{};
+  deferredPending = false;
+  for (void* b : taken.blocks) ::operator delete(b);
+  taken.nodes.clear();
 }
 
 }  // namespace Quillmark::Core::detail
