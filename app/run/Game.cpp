@@ -1,0 +1,171 @@
+#include "app/run/Game.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/run/Display.h"
+#include "app/run/SaveFolder.h"
+#include "app/scenes/Scenes.h"
+#include "engine/Log.h"
+#include "engine/PrefsStore.h"
+#include "engine/World.h"
+
+namespace app {
+
+namespace {
+
+// Commits the preferences store at the end of every frame that changed something.
+class StoreCommitSystem final : public engine::FrameSystem {
+ public:
+  void RunPhase(engine::World&, engine::FramePhase) override { engine::PrefsStore::Instance().CommitIfDirty(); }
+};
+
+std::string ObjectState(engine::World& w, const std::string& name) {
+  for (auto& go : w.objects())
+    if (go->name() == name && !go->IsDestroyed()) return go->activeInHierarchy() ? "active" : "inactive";
+  return "missing";
+}
+
+}  // namespace
+
+Game::Game(Options options) : options_(std::move(options)) {}
+Game::~Game() {
+  display_.reset();
+  world_.reset();
+}
+
+std::filesystem::path AssetsFolder(const Options& o) {
+  if (!o.assetsDir.empty()) return o.assetsDir;
+  return std::filesystem::path(ROCKET_SOURCE_DIR) / "assets";
+}
+
+bool Game::Setup(std::string& error) {
+  saveDir_ = ResolveSaveFolder(options_.saveDir);
+  if (!PrepareSaveFolder(saveDir_, options_.freshSave, error)) return false;
+  engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>(saveDir_ / "prefs.db"));
+
+  uint64_t seed = options_.seed;
+  if (!options_.seedGiven) seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  world_ = std::make_unique<engine::World>(seed);
+  engine::World::SetCurrent(world_.get());
+  if (options_.headless) {
+    manualClock_ = std::make_shared<engine::ManualClock>();
+    world_->SetClock(manualClock_);
+  }
+  world_->AddOwnedSystem<StoreCommitSystem>({engine::FramePhase::EndOfFrame});
+
+  probes_.Add("scene", [](engine::World& w, const std::string&) { return w.activeSceneName(); });
+  probes_.Add("frame", [](engine::World& w, const std::string&) { return std::to_string(w.time.frameCount); });
+  probes_.Add("object.", [](engine::World& w, const std::string& n) { return ObjectState(w, n); });
+  probes_.Add("store.", [](engine::World&, const std::string& key) {
+    auto& s = engine::PrefsStore::Instance();
+    auto kind = s.KindOf(key);
+    if (!kind) return std::string("none");
+    switch (*kind) {
+      case engine::PrefsStore::Kind::Int: return std::to_string(s.GetInt(key));
+      case engine::PrefsStore::Kind::Float: return std::to_string(s.GetFloat(key));
+      case engine::PrefsStore::Kind::String: return s.GetString(key);
+    }
+    return std::string("none");
+  });
+
+  SceneContext ctx{AssetsFolder(options_), saveDir_, &probes_};
+  InstallScenes(*world_, ctx);
+
+  if (!options_.headless) {
+    display_ = OpenWindowDisplay(*world_, error);
+    if (!display_) return false;
+  }
+  world_->LoadScene(0);
+  return true;
+}
+
+int Game::CheckData() {
+  std::vector<std::string> problems = CheckAllData(AssetsFolder(options_));
+  for (auto& p : problems) std::cerr << p << "\n";
+  if (!problems.empty()) {
+    std::cerr << problems.size() << " problem(s) in the data assets\n";
+    return 1;
+  }
+  std::cout << "data assets: all good\n";
+  return 0;
+}
+
+int Game::Run() {
+  if (options_.checkData) return CheckData();
+  std::string error;
+  if (!Setup(error)) {
+    std::cerr << "rocket: " << error << "\n";
+    return 2;
+  }
+  return Loop();
+}
+
+bool Game::Locate(const std::string& name, glm::vec2& refPos) { return LocateClickable(*world_, name, refPos); }
+
+int Game::Loop() {
+  engine::World& w = *world_;
+  std::unique_ptr<ScriptRunner> script;
+  if (!options_.script.empty()) {
+    std::vector<std::string> lines;
+    std::string error;
+    if (!ScriptRunner::Load(options_.script, lines, error)) {
+      std::cerr << "rocket: " << error << "\n";
+      return 2;
+    }
+    ScriptRunner::Hooks hooks;
+    hooks.locate = [this](engine::World&, const std::string& n, glm::vec2& p) { return Locate(n, p); };
+    hooks.screenshot = [this](const std::string& file, std::string& why) {
+      if (!display_) {
+        why = "a headless run cannot render";
+        return false;
+      }
+      return display_->SaveScreenshot(file, why);
+    };
+    hooks.key = [](engine::World& world, const std::string& k) { PressKey(world, k); };
+    script = std::make_unique<ScriptRunner>(std::move(lines), std::filesystem::path(options_.script).filename().string(),
+                                            hooks, &probes_);
+  }
+
+  const double step = 1.0 / 30.0;
+  auto last = std::chrono::steady_clock::now();
+  while (true) {
+    if (options_.frames && w.time.frameCount >= *options_.frames) break;
+    if (display_ && !display_->PollEvents(w)) break;
+    if (script && !script->BeforeFrame(w)) break;
+    if (options_.headless) {
+      manualClock_->Advance(step);
+      w.Tick(step);
+    } else {
+      const auto now = std::chrono::steady_clock::now();
+      const double dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+      w.Tick(dt);
+      display_->Present(w);
+      // Hold the target frame rate.
+      const double target = 1.0 / std::max(1, w.time.targetFrameRate);
+      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+      if (spent < target) std::this_thread::sleep_for(std::chrono::duration<double>(target - spent));
+    }
+  }
+  engine::PrefsStore::Instance().Save();
+
+  if (!options_.screenshot.empty()) {
+    std::string why;
+    if (!display_) {
+      std::cerr << "rocket: no screenshot: a headless run cannot render\n";
+    } else if (!display_->SaveScreenshot(options_.screenshot, why)) {
+      std::cerr << "rocket: no screenshot: " << why << "\n";
+      return 1;
+    }
+  }
+  if (script && script->failed()) {
+    std::cerr << "rocket: script failed: " << script->error() << "\n";
+    return 1;
+  }
+  if (script) std::cout << "script passed (" << script->expectationsPassed() << " expectations)\n";
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// What the command line asks of a run.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<int64_t> frames;  // stop after this many frames
+  uint64_t seed = 0;              // 0: seed from the clock
+  bool seedGiven = false;
+  std::string saveDir;            // empty: the default save folder
+  bool freshSave = false;         // start from an empty save folder (tests)
+  std::string screenshot;         // PNG of the last frame
+  std::string script;             // scripted play
+  std::string remoteConfig;       // remote-config.json override
+  bool checkData = false;
+  std::string assetsDir;          // empty: the assets next to the binary's sources
+};
+
+// Parses argv. Returns an exit code when the run should stop at once (help, version, bad input).
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

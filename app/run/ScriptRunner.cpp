@@ -1,0 +1,182 @@
+#include "app/run/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace app {
+
+bool ScriptProbes::Read(engine::World& w, const std::string& key, std::string& out) const {
+  if (auto it = probes_.find(key); it != probes_.end()) {
+    out = it->second(w, "");
+    return true;
+  }
+  const auto dot = key.find('.');
+  if (dot != std::string::npos) {
+    if (auto it = probes_.find(key.substr(0, dot + 1)); it != probes_.end()) {
+      out = it->second(w, key.substr(dot + 1));
+      return true;
+    }
+  }
+  return false;
+}
+
+static std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+static bool ToFloat(const std::string& s, float& v) {
+  try {
+    size_t used = 0;
+    v = std::stof(s, &used);
+    return used == s.size() && std::isfinite(v);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ScriptRunner::Load(const std::filesystem::path& file, std::vector<std::string>& lines, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = "cannot read script " + file.string();
+    return false;
+  }
+  std::string l;
+  while (std::getline(in, l)) lines.push_back(l);
+  return true;
+}
+
+ScriptRunner::ScriptRunner(std::vector<std::string> lines, std::string name, Hooks hooks, const ScriptProbes* probes)
+    : lines_(std::move(lines)), name_(std::move(name)), hooks_(std::move(hooks)), probes_(probes) {}
+
+void ScriptRunner::Fail(const std::string& why) {
+  failed_ = true;
+  error_ = name_ + ":" + std::to_string(line_) + ": " + why;
+  engine::Log().error("script {}", error_);
+}
+
+glm::vec2 ScriptRunner::ToScreen(engine::World& w, glm::vec2 ref) const {
+  const glm::vec2 s(w.screenSize);
+  return {ref.x / 1080.0f * s.x, s.y - ref.y / 1920.0f * s.y};
+}
+
+bool ScriptRunner::BeforeFrame(engine::World& w) {
+  if (failed_) return false;
+  while (span_.framesLeft <= 0) {
+    if (span_.releaseAfter) {
+      // One frame with the pointer up, so the release is seen.
+      span_.releaseAfter = false;
+      held_ = false;
+      w.input.FeedPointer(ToScreen(w, pointerRef_), false);
+      return true;
+    }
+    if (next_ >= lines_.size()) return false;
+    line_ = static_cast<int>(next_) + 1;
+    const std::string raw = lines_[next_++];
+    const auto hash = raw.find('#');
+    const auto words = Words(hash == std::string::npos ? raw : raw.substr(0, hash));
+    if (words.empty()) continue;
+    if (!RunInstant(w, words)) return false;
+  }
+  // A frame of the spanning command.
+  const int done = span_.framesTotal - span_.framesLeft + 1;
+  const float t = span_.framesTotal > 0 ? static_cast<float>(done) / static_cast<float>(span_.framesTotal) : 1.0f;
+  pointerRef_ = span_.from + (span_.to - span_.from) * t;
+  held_ = span_.held;
+  w.input.FeedPointer(ToScreen(w, pointerRef_), held_);
+  --span_.framesLeft;
+  return true;
+}
+
+bool ScriptRunner::RunInstant(engine::World& w, const std::vector<std::string>& a) {
+  const std::string& cmd = a[0];
+  auto need = [&](size_t n) {
+    if (a.size() != n + 1) {
+      Fail("'" + cmd + "' takes " + std::to_string(n) + " argument(s)");
+      return false;
+    }
+    return true;
+  };
+  auto number = [&](size_t i, float& v) {
+    if (!ToFloat(a[i], v)) {
+      Fail("'" + a[i] + "' is not a number");
+      return false;
+    }
+    return true;
+  };
+  auto framesFor = [](float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 30.0f))); };
+  auto startSpan = [&](int frames, glm::vec2 from, glm::vec2 to, bool held, bool release) {
+    span_ = {frames, frames, from, to, held, release};
+  };
+
+  if (cmd == "frames") {
+    float n;
+    if (!need(1) || !number(1, n)) return false;
+    if (n < 0) return Fail("frame count must not be negative"), false;
+    startSpan(static_cast<int>(n), pointerRef_, pointerRef_, held_, false);
+  } else if (cmd == "wait") {
+    float s;
+    if (!need(1) || !number(1, s)) return false;
+    startSpan(framesFor(s), pointerRef_, pointerRef_, held_, false);
+  } else if (cmd == "press" || cmd == "down" || cmd == "move") {
+    float x, y;
+    if (!need(2) || !number(1, x) || !number(2, y)) return false;
+    const glm::vec2 p(x, y);
+    const bool held = cmd != "move" || held_;
+    startSpan(1, p, p, held, cmd == "press");
+  } else if (cmd == "up") {
+    if (!need(0)) return false;
+    startSpan(1, pointerRef_, pointerRef_, false, false);
+  } else if (cmd == "drag") {
+    float x1, y1, x2, y2, s;
+    if (!need(5) || !number(1, x1) || !number(2, y1) || !number(3, x2) || !number(4, y2) || !number(5, s))
+      return false;
+    // One frame down at the start, then the move, then the release.
+    pointerRef_ = {x1, y1};
+    w.input.FeedPointer(ToScreen(w, pointerRef_), true);
+    startSpan(framesFor(s) + 1, {x1, y1}, {x2, y2}, true, true);
+  } else if (cmd == "hold") {
+    float s;
+    if (!need(1) || !number(1, s)) return false;
+    startSpan(framesFor(s), pointerRef_, pointerRef_, true, true);
+  } else if (cmd == "click") {
+    if (!need(1)) return false;
+    glm::vec2 p;
+    if (!hooks_.locate || !hooks_.locate(w, a[1], p)) return Fail("nothing clickable named '" + a[1] + "'"), false;
+    startSpan(1, p, p, true, true);
+  } else if (cmd == "key") {
+    if (!need(1)) return false;
+    if (hooks_.key) hooks_.key(w, a[1]);
+    startSpan(1, pointerRef_, pointerRef_, held_, false);
+  } else if (cmd == "expect") {
+    if (a.size() < 3) return Fail("'expect' takes a key and a value"), false;
+    std::string want = a[2];
+    for (size_t i = 3; i < a.size(); ++i) want += " " + a[i];
+    std::string got;
+    if (!probes_ || !probes_->Read(w, a[1], got)) return Fail("unknown key '" + a[1] + "'"), false;
+    if (got != want) return Fail("expected " + a[1] + " = '" + want + "', got '" + got + "'"), false;
+    ++passed_;
+    engine::Log().info("script {}:{}: {} = '{}' as expected", name_, line_, a[1], got);
+  } else if (cmd == "screenshot") {
+    if (!need(1)) return false;
+    std::string why;
+    if (!hooks_.screenshot || !hooks_.screenshot(a[1], why))
+      engine::Log().warn("script {}:{}: no screenshot: {}", name_, line_, why.empty() ? "not available" : why);
+  } else if (cmd == "log") {
+    std::string text;
+    for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
+    engine::Log().info("script {}:{}: {}", name_, line_, text);
+  } else {
+    return Fail("unknown command '" + cmd + "'"), false;
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#pragma once
+// Scripted play for headless runs and tests: one command a line (docs/scripts.md). The runner
+// feeds the pointer before each frame and checks expectations between frames. Coordinates are in
+// the portrait reference frame, 1080 x 1920 with the origin at the top left, whatever the window.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// Named values a script can `expect`. Built-in: scene, frame, object.NAME (active / inactive /
+// missing), timeScale. The game adds its own.
+class ScriptProbes {
+ public:
+  using Probe = std::function<std::string(engine::World&, const std::string& arg)>;
+  // `prefix` ends with '.' for probes that take an argument ("label." reads label.Title).
+  void Add(const std::string& prefix, Probe p) { probes_[prefix] = std::move(p); }
+  bool Read(engine::World& w, const std::string& key, std::string& out) const;
+
+ private:
+  std::map<std::string, Probe> probes_;
+};
+
+class ScriptRunner {
+ public:
+  struct Hooks {
+    // Centre of a named clickable element in reference coordinates; false when not found.
+    std::function<bool(engine::World&, const std::string& name, glm::vec2& refPos)> locate;
+    // Saves the current frame; false with a reason when it cannot (headless).
+    std::function<bool(const std::string& file, std::string& why)> screenshot;
+    std::function<void(engine::World&, const std::string& key)> key;
+  };
+
+  ScriptRunner(std::vector<std::string> lines, std::string name, Hooks hooks, const ScriptProbes* probes);
+  static bool Load(const std::filesystem::path& file, std::vector<std::string>& lines, std::string& error);
+
+  // Before each frame: runs commands that take no frame, then sets up the pointer for this one.
+  // Returns false when the script is finished (or has failed) and no frame should follow.
+  bool BeforeFrame(engine::World& w);
+  bool failed() const { return failed_; }
+  const std::string& error() const { return error_; }
+  int expectationsPassed() const { return passed_; }
+
+ private:
+  bool RunInstant(engine::World& w, const std::vector<std::string>& words);
+  void Fail(const std::string& why);
+  glm::vec2 ToScreen(engine::World& w, glm::vec2 ref) const;
+
+  std::vector<std::string> lines_;
+  std::string name_;
+  Hooks hooks_;
+  const ScriptProbes* probes_;
+  size_t next_ = 0;
+  int line_ = 0;
+  bool failed_ = false;
+  std::string error_;
+  int passed_ = 0;
+
+  // The command that spans frames.
+  struct Span {
+    int framesLeft = 0;
+    int framesTotal = 0;
+    glm::vec2 from{0}, to{0};
+    bool held = false;
+    bool releaseAfter = false;
+  } span_;
+  glm::vec2 pointerRef_{540, 960};
+  bool held_ = false;
+};
+
+}  // namespace app
