@@ -28,7 +28,7 @@ SaveKey SaveKey::Parse(float value, char decimalSeparator) {
     if (c != '.') digits += c;
 
   std::string out = negative ? "-" : "";
-  if (exponent >= -5 && exponent < 15) {
+  if (exponent > -5 && exponent < 15) {
     if (exponent < 0) {
       out += '0';
       out += decimalSeparator;

@@ -15,7 +15,7 @@ class SaveKey {
   static SaveKey Parse(const char* key) { return SaveKey(key); }
   static SaveKey Parse(int value) { return SaveKey(std::to_string(value)); }
   // The float's shortest text that reads back exactly, with '.' as the decimal point whatever the
-  // machine's locale; exponent form ("1E+15", "1E-05") outside 1e-5 .. 1e15.
+  // machine's locale; exponent form below 0.0001 and from 1e15 up ("1E-05", "1E+15").
   static SaveKey Parse(float value);
   // The same with another decimal separator (for keys written with a culture's own format).
   static SaveKey Parse(float value, char decimalSeparator);
