@@ -29,6 +29,9 @@ class GameFixture : public ::testing::Test {
     world.SetWallClock(wallClock);
     engine::World::SetCurrent(&world);
   }
+  // Scene objects go first, while everything the test made (assets, logs) still exists: their
+  // components unregister and unsubscribe on the way out, as they do when a scene unloads.
+  void TearDown() override { DestroyScene(); }
   ~GameFixture() override {
     if (engine::World::Current() == &world) engine::World::SetCurrent(nullptr);
     ResetGame();
@@ -46,6 +49,11 @@ class GameFixture : public ::testing::Test {
     Quillmark::Core::ValueTextFormats::userLevel = nullptr;
     platform::RemoteConfig::Instance().Clear();
     engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
+  }
+
+  void DestroyScene() {
+    for (auto& go : world.objects()) world.Destroy(go.get());
+    world.Tick(0.0);
   }
 
   engine::PrefsStore& store() { return engine::PrefsStore::Instance(); }

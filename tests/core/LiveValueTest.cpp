@@ -1,3 +1,4 @@
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -47,16 +48,19 @@ class LiveValues : public GameFixture {
   }
   static RecordingText* TextOf(engine::Component* c) { return c->GetComponent<RecordingText>(); }
 
+  // Values shown by labels live in the fixture, like assets that outlive the scene.
+  LongValue& MakeLong(const std::string& name, LiveValueType type, int64_t def) {
+    LongValue& v = longs.emplace_back();
+    v.name = name;
+    v.type = type;
+    v.defaultValue = def;
+    return v;
+  }
+
+  std::deque<LongValue> longs;
+  std::deque<IntValue> ints;
   std::vector<std::string> drawn;
 };
-
-LongValue MakeLong(const std::string& name, LiveValueType type, int64_t def) {
-  LongValue v;
-  v.name = name;
-  v.type = type;
-  v.defaultValue = def;
-  return v;
-}
 
 std::string ReadText(const std::filesystem::path& p) {
   std::ifstream in(p);
@@ -76,7 +80,7 @@ struct Heard : ILiveValueListener {
 }  // namespace
 
 TEST_F(LiveValues, APersistentValueLoadsWritesBackAndStoresEveryAssignment) {
-  LongValue wallet = MakeLong("totalCurrency", LiveValueType::Persistable, 0);
+  LongValue& wallet = MakeLong("totalCurrency", LiveValueType::Persistable, 0);
   Heard heard;
   heard.value = &wallet;
   wallet.RegisterListener(&heard);
@@ -93,7 +97,7 @@ TEST_F(LiveValues, APersistentValueLoadsWritesBackAndStoresEveryAssignment) {
   EXPECT_EQ(store().GetString("totalCurrency"), "1500");
   EXPECT_TRUE(store().dirty());  // committed with the frame, not flushed per write
 
-  LongValue again = MakeLong("totalCurrency", LiveValueType::Persistable, 0);
+  LongValue& again = MakeLong("totalCurrency", LiveValueType::Persistable, 0);
   again.OnEnable();  // the next run
   EXPECT_EQ(again.Value(), 1500);
 
@@ -125,7 +129,7 @@ TEST_F(LiveValues, ARuntimeValueKeepsItsValueAndNeverTouchesTheStore) {
 }
 
 TEST_F(LiveValues, LabelsRedrawOnEveryAssignmentLatestRegisteredFirst) {
-  LongValue coins = MakeLong("coins", LiveValueType::Runtime, 0);
+  LongValue& coins = MakeLong("coins", LiveValueType::Runtime, 0);
   coins.OnEnable();
   auto* first = Label<LongValueTextSetter>("first", coins, "$", "!");
   auto* second = Label<LongValueTextSetter>("second", coins);
@@ -147,7 +151,7 @@ TEST_F(LiveValues, LabelsRedrawOnEveryAssignmentLatestRegisteredFirst) {
 }
 
 TEST_F(LiveValues, ALabelDisabledDuringABroadcastSkipsNoOtherLabel) {
-  LongValue coins = MakeLong("coins", LiveValueType::Runtime, 0);
+  LongValue& coins = MakeLong("coins", LiveValueType::Runtime, 0);
   auto* a = Label<LongValueTextSetter>("a", coins);
   auto* b = Label<LongValueTextSetter>("b", coins);
   Label<LongValueTextSetter>("c", coins);
@@ -162,8 +166,8 @@ TEST_F(LiveValues, ALabelDisabledDuringABroadcastSkipsNoOtherLabel) {
 }
 
 TEST_F(LiveValues, LabelsDrawTheLetteredFormatOrThePlayersLevel) {
-  IntValue anything;
-  LongValue dollars = MakeLong("dollars", LiveValueType::Runtime, 0);
+  IntValue& anything = ints.emplace_back();
+  LongValue& dollars = MakeLong("dollars", LiveValueType::Runtime, 0);
   dollars.SetAuthoredValue(2500);
   ValueTextFormats::letteredCurrency = [](int64_t v) { return std::to_string(v / 1000) + "K"; };
   ValueTextFormats::userLevel = [] { return 0; };
