@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,22 @@ void BM_GameActionBind(benchmark::State& state) {
   RunRaises(state, [&](int v) { event.Raise(v); });
 }
 
+// A message event's text travels by reference: a long string costs no copy and no allocation.
+void BM_GameActionStringPayload(benchmark::State& state) {
+  struct TextListener {
+    size_t total = 0;
+    __attribute__((noinline)) void Handle(const std::string& text, float seconds) {
+      total += text.size() + static_cast<size_t>(seconds);
+    }
+  };
+  std::vector<TextListener> listeners(static_cast<size_t>(state.range(0)));
+  Quillmark::Core::Action destroyList;
+  GameAction<std::string, float> event("OnBench", destroyList);
+  for (auto& l : listeners) event += Bind<&TextListener::Handle>(&l);
+  const std::string text = "THERE IS NO FREE SLOT ON DESK";
+  RunRaises(state, [&](int v) { event.Raise(text, static_cast<float>(v & 1)); });
+}
+
 // Subscribing costs an allocation when a list is shared with a running raise, and amortised
 // growth otherwise; this shows what enabling and disabling a component costs.
 void BM_GameActionSubscribeUnsubscribe(benchmark::State& state) {
@@ -126,4 +143,5 @@ BENCHMARK(BM_StdFunctionVector)->Arg(1)->Arg(8);
 BENCHMARK(BM_Signals2)->Arg(1)->Arg(8);
 BENCHMARK(BM_GameActionMember)->Arg(1)->Arg(8);
 BENCHMARK(BM_GameActionBind)->Arg(1)->Arg(8);
+BENCHMARK(BM_GameActionStringPayload)->Arg(8);
 BENCHMARK(BM_GameActionSubscribeUnsubscribe);
