@@ -106,6 +106,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
+  // Destroy() was called and the end of the frame has not come yet.
+  bool destroyQueued() const;  // this component or its object
 
   template <class T>
   T* GetComponent() const;
@@ -152,6 +154,8 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
   void SetActive(bool on);
+  // Destroy() was called and the end of the frame has not come yet.
+  bool destroyQueued() const { return destroyQueued_; }
   int layer = 0;
   std::string tag;
   int sceneHandle() const { return scene_; }
@@ -195,6 +199,8 @@ class GameObject : public Object {
   uint64_t creationIndex_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool Component::destroyQueued() const { return destroyQueued_ || gameObject_->destroyQueued(); }
 
 template <class T>
 T* Component::GetComponent() const {

@@ -4,12 +4,15 @@
 #include <iostream>
 #include <thread>
 
+#include "app/audio/SdlMixerBackend.h"
 #include "app/run/Display.h"
 #include "app/run/SaveFolder.h"
 #include "app/scenes/Scenes.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
 
 namespace app {
 
@@ -31,8 +34,9 @@ std::string ObjectState(engine::World& w, const std::string& name) {
 
 Game::Game(Options options) : options_(std::move(options)) {}
 Game::~Game() {
-  display_.reset();
   world_.reset();
+  engine::AudioBackend::Set(nullptr);  // closes the device before the window goes
+  display_.reset();
 }
 
 std::filesystem::path AssetsFolder(const Options& o) {
@@ -50,8 +54,10 @@ bool Game::Setup(std::string& error) {
   world_ = std::make_unique<engine::World>(seed);
   engine::World::SetCurrent(world_.get());
   if (options_.headless) {
+    // No audio device: the silent backend keeps sound time on the same hand-driven clock.
     manualClock_ = std::make_shared<engine::ManualClock>();
     world_->SetClock(manualClock_);
+    engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(manualClock_));
   }
   world_->AddOwnedSystem<StoreCommitSystem>({engine::FramePhase::EndOfFrame});
 
@@ -76,6 +82,7 @@ bool Game::Setup(std::string& error) {
   if (!options_.headless) {
     display_ = OpenWindowDisplay(*world_, error);
     if (!display_) return false;
+    engine::AudioBackend::Set(SdlMixerBackend::CreateOrSilent());
   }
   world_->LoadScene(0);
   return true;
