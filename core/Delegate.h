@@ -34,6 +34,10 @@ struct MethodTraits<R (C::*)(Ms...) const> {
   using Class = C;
   using Target = const C*;
 };
+template <class C, class R, class... Ms>
+struct MethodTraits<R (C::*)(Ms...) noexcept> : MethodTraits<R (C::*)(Ms...)> {};
+template <class C, class R, class... Ms>
+struct MethodTraits<R (C::*)(Ms...) const noexcept> : MethodTraits<R (C::*)(Ms...) const> {};
 
 template <auto Method, class Obj>
 struct BoundMethod;
@@ -62,6 +66,18 @@ class Delegate<R(Ts...)> {
   Delegate(const Obj* obj, R2 (C::*method)(Ms...) const) {
     InitMember<const C, R2 (C::*)(Ms...) const>(static_cast<const C*>(obj), method);
   }
+  template <class C, class Obj, class R2, class... Ms>
+    requires std::is_convertible_v<Obj*, C*>
+  Delegate(Obj* obj, R2 (C::*method)(Ms...) noexcept) {
+    InitMember<C, R2 (C::*)(Ms...) noexcept>(static_cast<C*>(obj), method);
+  }
+  template <class C, class Obj, class R2, class... Ms>
+    requires std::is_convertible_v<const Obj*, const C*>
+  Delegate(const Obj* obj, R2 (C::*method)(Ms...) const noexcept) {
+    InitMember<const C, R2 (C::*)(Ms...) const noexcept>(static_cast<const C*>(obj), method);
+  }
+  template <class R2, class... Ms>
+  Delegate(R2 (*fn)(Ms...) noexcept) : Delegate(static_cast<R2 (*)(Ms...)>(fn)) {}
   template <class R2, class... Ms>
   Delegate(R2 (*fn)(Ms...)) {
     using F = R2 (*)(Ms...);

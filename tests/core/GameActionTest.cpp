@@ -17,6 +17,7 @@ struct Probe {
   char letter;
   void Handle(int) { calls += letter; }
   void HandleConst(int) const { calls += static_cast<char>(letter - 'a' + 'A'); }
+  void HandleNoexcept(int) noexcept { calls += letter; }
 };
 void FreeHandler(int) { calls += 'f'; }
 
@@ -81,6 +82,9 @@ TEST(GameAction, ConstMethodsAndPayloadsArePassedThrough) {
   GameAction<int> ints("OnInts");
   ints += {&p, &Probe::HandleConst};
   ints -= {static_cast<const Probe*>(&p), &Probe::HandleConst};
+  EXPECT_EQ(ints.HandlerCount(), 0);
+  ints += {&p, &Probe::HandleNoexcept};
+  ints -= Bind<&Probe::HandleNoexcept>(&p);
   EXPECT_EQ(ints.HandlerCount(), 0);
 
   e += {&sink, &decltype(sink)::Handle};
