@@ -70,8 +70,7 @@ void BM_PlainLoop(benchmark::State& state) {
   std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
   using Fn = void (*)(void*, int);
   std::vector<std::pair<void*, Fn>> pairs;
-  for (auto& l : listeners)
-    pairs.emplace_back(&l, [](void* p, int v) { static_cast<Listener*>(p)->Handle(v); });
+  for (auto& l : listeners) pairs.emplace_back(&l, [](void* p, int v) { static_cast<Listener*>(p)->Handle(v); });
   RunRaises(state, [&](int v) {
     for (auto& [target, fn] : pairs) fn(target, v);
   });

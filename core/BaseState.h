@@ -40,10 +40,14 @@ class BaseState {
  private:
   DelegateList<void(TOwner*)>* ListOf(StateEventType eventType) {
     switch (eventType) {
-      case StateEventType::PreExit: return &preExitEvent_;
-      case StateEventType::PostExit: return &postExitEvent_;
-      case StateEventType::PreEnter: return &preEnterEvent_;
-      case StateEventType::PostEnter: return &postEnterEvent_;
+      case StateEventType::PreExit:
+        return &preExitEvent_;
+      case StateEventType::PostExit:
+        return &postExitEvent_;
+      case StateEventType::PreEnter:
+        return &preEnterEvent_;
+      case StateEventType::PostEnter:
+        return &postEnterEvent_;
     }
     return nullptr;
   }

@@ -67,8 +67,7 @@ class BaseValueTextSetter : public engine::Component {
     builder_ += prefix;
     if (isLetteredCurrency) {
       const auto v = static_cast<int64_t>(variable->Value());
-      builder_ += ValueTextFormats::letteredCurrency ? ValueTextFormats::letteredCurrency(v)
-                                                     : std::to_string(v);
+      builder_ += ValueTextFormats::letteredCurrency ? ValueTextFormats::letteredCurrency(v) : std::to_string(v);
     } else if (isUserLevel) {
       builder_ += std::to_string((ValueTextFormats::userLevel ? ValueTextFormats::userLevel() : 0) + 1);
     } else {

@@ -31,8 +31,7 @@ class CaptureScreenshot {
 
   // The transparent image from the two shots (same size, RGBA rows): alpha = black.r - white.r + 1
   // in 0..1 terms; zero alpha gives (0, 0, 0, 0), else (black.rgb / alpha, alpha).
-  static std::vector<uint8_t> ComposeTransparent(const std::vector<uint8_t>& black,
-                                                 const std::vector<uint8_t>& white);
+  static std::vector<uint8_t> ComposeTransparent(const std::vector<uint8_t>& black, const std::vector<uint8_t>& white);
 };
 
 }  // namespace Quillmark::Core

@@ -2,9 +2,10 @@
 // The ordered handler list behind every event: one block holds a small header and the handlers,
 // so a call walks the list as it stood when the call began without copying anything. While any
 // raise is running, adding or removing builds a new block for later calls and the old one waits
-// (RaiseScope) until the outermost raise has returned; otherwise edits happen in place. Owned by its event for the event's whole life; main thread only.
-#include <cassert>
+// (RaiseScope) until the outermost raise has returned; otherwise edits happen in place. Owned by
+// its event for the event's whole life; main thread only.
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <new>

@@ -23,8 +23,7 @@ class EnumerableExtension {
     using T = std::remove_cvref_t<decltype(*std::begin(source))>;
     std::vector<std::pair<uint64_t, T>> keyed;
     for (const auto& item : source) keyed.emplace_back(random.engine()(), item);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<T> out;
     out.reserve(keyed.size());
     for (auto& [key, item] : keyed) out.push_back(std::move(item));

@@ -9,8 +9,7 @@ constinit Action EventManager::onEventManagerDestroyed_;
 // the order the destroy list runs in.
 #define QUILLMARK_EVENT_Bound(eventName, ...) \
   GameAction<__VA_ARGS__> EventManager::eventName{#eventName, onEventManagerDestroyed_};
-#define QUILLMARK_EVENT_NameOnly(eventName, ...) \
-  GameAction<__VA_ARGS__> EventManager::eventName{#eventName};
+#define QUILLMARK_EVENT_NameOnly(eventName, ...) GameAction<__VA_ARGS__> EventManager::eventName{#eventName};
 #define QUILLMARK_DEFINE_EVENT(kind, eventName, ...) QUILLMARK_EVENT_##kind(eventName, __VA_ARGS__)
 QUILLMARK_EVENT_CATALOGUE(QUILLMARK_DEFINE_EVENT)
 #undef QUILLMARK_DEFINE_EVENT

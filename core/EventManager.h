@@ -19,6 +19,7 @@
 #include "core/GameAction.h"
 #include "core/Vector3EventDelegate.h"
 
+// clang-format off
 // X(kind, name, payload...) for every event of the bus, in creation order. kind is Bound (on the
 // bus's destroy list) or NameOnly. Payload names are in the comments; types are spelled in full so
 // the list expands anywhere.
@@ -164,6 +165,7 @@
   X(Bound, OnPlanetUpgradePurchased, int /*index*/)                                                \
   X(Bound, OnUpgradePanelOpened)                                                                   \
   X(Bound, OnUpgradePanelClosed)
+// clang-format on
 
 namespace Quillmark::Core {
 

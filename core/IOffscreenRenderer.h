@@ -22,8 +22,7 @@ class IOffscreenRenderer {
   virtual bool RenderCamera(const engine::Camera& camera, int width, int height, glm::vec4 background,
                             std::vector<uint8_t>& rgba) = 0;
   // Replaces any file at `file`. False (with the reason logged) on a file-system error.
-  virtual bool WritePng(const std::filesystem::path& file, int width, int height,
-                        const std::vector<uint8_t>& rgba) = 0;
+  virtual bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba) = 0;
 };
 
 }  // namespace Quillmark::Core

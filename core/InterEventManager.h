@@ -6,6 +6,7 @@
 
 #include "core/GameAction.h"
 
+// clang-format off
 // X(name) in creation order.
 #define QUILLMARK_INTER_EVENT_CATALOGUE(X) \
   X(OnUserBuyModule)                       \
@@ -28,6 +29,7 @@
   X(OnUserOpenRocketShopPopUp)             \
   X(OnUserBuyRocket)                       \
   X(OnUserChangedRocket)
+// clang-format on
 
 namespace Quillmark::Core {
 

@@ -18,9 +18,12 @@ std::unique_ptr<LiveValueLibrary>& Installed() {
 
 bool ReadType(engine::DataFile& file, const std::string& field, LiveValueType& out) {
   const std::string t = file.String(field);
-  if (t == "Runtime") out = LiveValueType::Runtime;
-  else if (t == "EditorAndRuntime") out = LiveValueType::EditorAndRuntime;
-  else if (t == "Persistable") out = LiveValueType::Persistable;
+  if (t == "Runtime")
+    out = LiveValueType::Runtime;
+  else if (t == "EditorAndRuntime")
+    out = LiveValueType::EditorAndRuntime;
+  else if (t == "Persistable")
+    out = LiveValueType::Persistable;
   else {
     if (file.Has(field)) file.AddError(field, "expected Runtime, EditorAndRuntime or Persistable, got \"" + t + "\"");
     return false;
@@ -49,8 +52,8 @@ void Fill(BaseLiveValue<T>& v, const std::string& name, LiveValueType type, engi
   v.type = type;
   v.defaultValue = read(entry + "/defaultValue");
   v.SetAuthoredValue(file.Has(entry + "/value") ? read(entry + "/value") : v.defaultValue);
-  v.shouldDisregardPersistence = file.Has(entry + "/shouldDisregardPersistence") &&
-                                 file.Bool(entry + "/shouldDisregardPersistence");
+  v.shouldDisregardPersistence =
+      file.Has(entry + "/shouldDisregardPersistence") && file.Bool(entry + "/shouldDisregardPersistence");
 }
 
 }  // namespace
@@ -101,9 +104,12 @@ std::unique_ptr<LiveValueLibrary> LiveValueLibrary::Load(engine::DataFile& file)
 
 void LiveValueLibrary::EnableAll() {
   for (auto& e : entries_) {
-    if (auto* i = dynamic_cast<IntValue*>(e.value)) i->OnEnable();
-    else if (auto* f = dynamic_cast<FloatValue*>(e.value)) f->OnEnable();
-    else if (auto* l = dynamic_cast<LongValue*>(e.value)) l->OnEnable();
+    if (auto* i = dynamic_cast<IntValue*>(e.value))
+      i->OnEnable();
+    else if (auto* f = dynamic_cast<FloatValue*>(e.value))
+      f->OnEnable();
+    else if (auto* l = dynamic_cast<LongValue*>(e.value))
+      l->OnEnable();
   }
 }
 

@@ -83,13 +83,9 @@ const T& RemoteValueLibrary::Get(std::string_view name) const {
 }
 
 const RemoteBoolSO& RemoteValueLibrary::Bool(std::string_view name) const { return Get<RemoteBoolSO>(name); }
-const RemoteIntegerSO& RemoteValueLibrary::Integer(std::string_view name) const {
-  return Get<RemoteIntegerSO>(name);
-}
+const RemoteIntegerSO& RemoteValueLibrary::Integer(std::string_view name) const { return Get<RemoteIntegerSO>(name); }
 const RemoteFloatSO& RemoteValueLibrary::Float(std::string_view name) const { return Get<RemoteFloatSO>(name); }
-const RemoteStringSO& RemoteValueLibrary::String(std::string_view name) const {
-  return Get<RemoteStringSO>(name);
-}
+const RemoteStringSO& RemoteValueLibrary::String(std::string_view name) const { return Get<RemoteStringSO>(name); }
 const RemoteTextSO& RemoteValueLibrary::Text(std::string_view name) const { return Get<RemoteTextSO>(name); }
 
 }  // namespace Quillmark::Core

@@ -8,13 +8,9 @@ namespace Quillmark::Core {
 
 bool RemoteBoolSO::GetValue() const { return platform::RemoteConfig::Instance().GetBool(remoteKey, defaultValue); }
 
-int RemoteIntegerSO::GetValue() const {
-  return platform::RemoteConfig::Instance().GetInt(remoteKey, defaultValue);
-}
+int RemoteIntegerSO::GetValue() const { return platform::RemoteConfig::Instance().GetInt(remoteKey, defaultValue); }
 
-float RemoteFloatSO::GetValue() const {
-  return platform::RemoteConfig::Instance().GetFloat(remoteKey, defaultValue);
-}
+float RemoteFloatSO::GetValue() const { return platform::RemoteConfig::Instance().GetFloat(remoteKey, defaultValue); }
 
 std::string RemoteFloatSO::DefaultText() const {
   char buf[32];

@@ -61,9 +61,7 @@ bool SaveManager::TryGetBool(const SaveKey& key, bool& value) {
 
 void SaveManager::SetInt(const SaveKey& key, int value) { Store().SetInt(key.Key(), value); }
 
-int SaveManager::GetInt(const SaveKey& key, int defaultValue) {
-  return Store().GetInt(key.Key(), defaultValue);
-}
+int SaveManager::GetInt(const SaveKey& key, int defaultValue) { return Store().GetInt(key.Key(), defaultValue); }
 
 bool SaveManager::TryGetInt(const SaveKey& key, int& value) {
   value = 0;
@@ -72,16 +70,13 @@ bool SaveManager::TryGetInt(const SaveKey& key, int& value) {
   return true;
 }
 
-void SaveManager::SetLong(const SaveKey& key, int64_t value) {
-  Store().SetString(key.Key(), std::to_string(value));
-}
+void SaveManager::SetLong(const SaveKey& key, int64_t value) { Store().SetString(key.Key(), std::to_string(value)); }
 
 int64_t SaveManager::GetLong(const SaveKey& key, int64_t defaultValue) {
   const std::string text = Store().GetString(key.Key(), std::to_string(defaultValue));
   int64_t value = 0;
   if (ParseLong(text, value)) return value;
-  engine::Log().warn("save key \"{}\" holds \"{}\", not a whole number; using {}", key.Key(), text,
-                     defaultValue);
+  engine::Log().warn("save key \"{}\" holds \"{}\", not a whole number; using {}", key.Key(), text, defaultValue);
   return defaultValue;
 }
 
@@ -98,9 +93,7 @@ bool SaveManager::TryGetFloat(const SaveKey& key, float& value) {
   return true;
 }
 
-void SaveManager::SetString(const SaveKey& key, const std::string& value) {
-  Store().SetString(key.Key(), value);
-}
+void SaveManager::SetString(const SaveKey& key, const std::string& value) { Store().SetString(key.Key(), value); }
 
 std::string SaveManager::GetString(const SaveKey& key, const std::string& defaultValue) {
   return Store().GetString(key.Key(), defaultValue);

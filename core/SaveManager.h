@@ -10,6 +10,7 @@
 
 #include "core/SaveKey.h"
 
+// clang-format off
 // X(name) for every declared key, in declaration order.
 #define QUILLMARK_SAVE_KEYS(X)                                                                    \
   X(isUserWinPvp) X(unlockedSkillIndex) X(selectedSkillIndex) X(rocketLevel) X(isFirstMerge)     \
@@ -32,6 +33,7 @@
   X(facility_unlock_liftoff_count) X(InAppPopupIndex) X(IdlePanelVisitCount) X(PlayerName)       \
   X(PlayerRank) X(PlayerBaseRank) X(LiftOffCountBeforePlayHighScoreMode)                         \
   X(IsLastPlayedModeHighScore)
+// clang-format on
 
 namespace Quillmark::Core {
 

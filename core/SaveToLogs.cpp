@@ -26,7 +26,7 @@ void SaveToLogs::OnDisable() {
 }
 
 // The scene builder sets `logs`; without it the entries have nowhere to go.
-#define QUILLMARK_REQUIRE_LOGS()                         \
+#define QUILLMARK_REQUIRE_LOGS()                          \
   assert(logs && "the play log needs its LogList asset"); \
   if (!logs) return
 

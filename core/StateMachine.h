@@ -63,12 +63,10 @@ class StateMachine {
     current_->RaiseEvent(StateEventType::PostEnter);
   }
 
-  void SignUpStateEvent(const Handler& action, const TStateType& stateType,
-                        StateEventType stateEventType) {
+  void SignUpStateEvent(const Handler& action, const TStateType& stateType, StateEventType stateEventType) {
     if (auto* s = Find(stateType)) s->SignUpEvent(stateEventType, action);
   }
-  void SignOutStateEvent(const Handler& action, const TStateType& stateType,
-                         StateEventType stateEventType) {
+  void SignOutStateEvent(const Handler& action, const TStateType& stateType, StateEventType stateEventType) {
     if (auto* s = Find(stateType)) s->SignOutEvent(stateEventType, action);
   }
 

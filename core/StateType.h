@@ -18,9 +18,7 @@ class StateTypeBase {
   std::string ToString() const { return name_; }
 
   // Same concrete identifier class and same index.
-  bool Equals(const StateTypeBase& other) const {
-    return typeid(*this) == typeid(other) && index_ == other.index_;
-  }
+  bool Equals(const StateTypeBase& other) const { return typeid(*this) == typeid(other) && index_ == other.index_; }
   // Orders by index.
   int CompareTo(const StateTypeBase& other) const {
     return index_ < other.index_ ? -1 : (index_ > other.index_ ? 1 : 0);
@@ -40,9 +38,7 @@ template <class T>
 class StateType : public StateTypeBase {
  public:
   friend bool operator==(const StateType& a, const StateType& b) { return a.Index() == b.Index(); }
-  friend std::strong_ordering operator<=>(const StateType& a, const StateType& b) {
-    return a.Index() <=> b.Index();
-  }
+  friend std::strong_ordering operator<=>(const StateType& a, const StateType& b) { return a.Index() <=> b.Index(); }
 
  protected:
   explicit StateType(std::string name) : StateTypeBase(std::move(name), counter_++) {}

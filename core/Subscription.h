@@ -34,8 +34,7 @@ class Subscription {
  public:
   Subscription() = default;
   ~Subscription() { Reset(); }
-  Subscription(Subscription&& o) noexcept
-      : remove_(std::exchange(o.remove_, nullptr)), node_(std::move(o.node_)) {}
+  Subscription(Subscription&& o) noexcept : remove_(std::exchange(o.remove_, nullptr)), node_(std::move(o.node_)) {}
   Subscription& operator=(Subscription&& o) noexcept {
     if (this != &o) {
       Reset();

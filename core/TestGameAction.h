@@ -28,8 +28,12 @@ class GameActionBase {
   // other value stores nothing.
   void SetRaiseActions(std::function<void()> onRaise, RaiseType raiseType) {
     switch (raiseType) {
-      case RaiseType::Pre: preRaiseAction = std::move(onRaise); break;
-      case RaiseType::Post: postRaiseAction = std::move(onRaise); break;
+      case RaiseType::Pre:
+        preRaiseAction = std::move(onRaise);
+        break;
+      case RaiseType::Post:
+        postRaiseAction = std::move(onRaise);
+        break;
       case RaiseType::All:
         preRaiseAction = onRaise;
         postRaiseAction = std::move(onRaise);
@@ -62,19 +66,17 @@ class GameAction final : public GameActionBase {
       : GameActionBase(std::move(eventName)) {
     SetRaiseActions(std::move(onRaise), raiseType);
   }
-  GameAction(std::string eventName, std::function<void()> onRaise, RaiseType raiseType,
-             Action& destroyList)
+  GameAction(std::string eventName, std::function<void()> onRaise, RaiseType raiseType, Action& destroyList)
       : GameAction(std::move(eventName), std::move(onRaise), raiseType) {
     JoinDestroyList(destroyList);
   }
-  GameAction(std::string eventName, std::function<void()> onPreRaise,
-             std::function<void()> onPostRaise)
+  GameAction(std::string eventName, std::function<void()> onPreRaise, std::function<void()> onPostRaise)
       : GameActionBase(std::move(eventName)) {
     preRaiseAction = std::move(onPreRaise);
     postRaiseAction = std::move(onPostRaise);
   }
-  GameAction(std::string eventName, std::function<void()> onPreRaise,
-             std::function<void()> onPostRaise, Action& destroyList)
+  GameAction(std::string eventName, std::function<void()> onPreRaise, std::function<void()> onPostRaise,
+             Action& destroyList)
       : GameAction(std::move(eventName), std::move(onPreRaise), std::move(onPostRaise)) {
     JoinDestroyList(destroyList);
   }

@@ -12,9 +12,9 @@ namespace Quillmark::Core {
 
 class UpgradeElement {
  public:
-  std::string name;             // the asset's name: the base of its store keys
-  std::string displayName;      // a label for designers; the game does not show it
-  float elementValue = 0.0f;    // the current value; its authored content is the start value
+  std::string name;           // the asset's name: the base of its store keys
+  std::string displayName;    // a label for designers; the game does not show it
+  float elementValue = 0.0f;  // the current value; its authored content is the start value
   float elementOriginValue = 0.0f;
   float elementIncreaseRatio = 0.0f;
   bool isFixedIncrease = false;  // true: each upgrade adds origin x ratio; false: value x ratio

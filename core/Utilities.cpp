@@ -31,8 +31,7 @@ std::vector<std::string_view> Split(std::string_view input, std::string_view a, 
 }
 
 bool IsKept(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
-         c == '_';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '_';
 }
 
 template <class Int>
@@ -64,8 +63,7 @@ Real ParseReal(std::string_view piece) {
   if (b < e && (text[b] == '+' || text[b] == '-')) ++b;
   const char* first = text.data() + b;
   const char* last = text.data() + e;
-  if (first == last || *first == '+' || *first == '-')
-    throw std::invalid_argument("not a number: \"" + text + "\"");
+  if (first == last || *first == '+' || *first == '-') throw std::invalid_argument("not a number: \"" + text + "\"");
   Real v{};
   auto [end, ec] = std::from_chars(first, last, v);
   if (end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
@@ -75,7 +73,7 @@ Real ParseReal(std::string_view piece) {
     std::string_view t(first, static_cast<size_t>(last - first));
     size_t ePos = t.find_first_of("eE");
     bool tiny = ePos != std::string_view::npos ? (ePos + 1 < t.size() && t[ePos + 1] == '-')
-                                              : t.find_first_of("123456789") > t.find('.');
+                                               : t.find_first_of("123456789") > t.find('.');
     v = tiny ? Real(0) : std::numeric_limits<Real>::infinity();
   }
   return negative ? -v : v;
@@ -111,10 +109,14 @@ std::vector<float> Utilities::ToFloatList(std::string_view input) { return ToRea
 
 std::string Utilities::Postfix(int index) {
   switch (index) {
-    case 0: return "st";
-    case 1: return "nd";
-    case 2: return "rd";
-    default: return "th";
+    case 0:
+      return "st";
+    case 1:
+      return "nd";
+    case 2:
+      return "rd";
+    default:
+      return "th";
   }
 }
 

@@ -13,8 +13,7 @@ RemoteConfig& RemoteConfig::Instance() {
   return instance;
 }
 
-bool RemoteConfig::LoadAtStart(const std::filesystem::path& saveFolder,
-                               const std::filesystem::path& overrideFile) {
+bool RemoteConfig::LoadAtStart(const std::filesystem::path& saveFolder, const std::filesystem::path& overrideFile) {
   if (!overrideFile.empty()) return LoadFile(overrideFile);
   std::error_code ec;
   const auto file = saveFolder / kFileName;
@@ -29,14 +28,12 @@ bool RemoteConfig::LoadFile(const std::filesystem::path& file) {
   Clear();
   std::ifstream in(file);
   if (!in) {
-    engine::Log().error("remote config {} cannot be read: remote values keep their defaults",
-                        file.string());
+    engine::Log().error("remote config {} cannot be read: remote values keep their defaults", file.string());
     return false;
   }
   nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
-    engine::Log().error("remote config {} is not valid JSON: remote values keep their defaults",
-                        file.string());
+    engine::Log().error("remote config {} is not valid JSON: remote values keep their defaults", file.string());
     return false;
   }
   return LoadJson(doc, file.string());
@@ -76,11 +73,9 @@ const nlohmann::json* RemoteConfig::Find(const std::string& key) const {
   return it == values_.end() ? nullptr : &*it;
 }
 
-void RemoteConfig::WrongType(const std::string& key, const char* expected,
-                             const nlohmann::json& got) const {
+void RemoteConfig::WrongType(const std::string& key, const char* expected, const nlohmann::json& got) const {
   if (!warned_.insert(key).second) return;
-  engine::Log().warn("remote value \"{}\" should be {} but is {}: using the default", key, expected,
-                     got.dump());
+  engine::Log().warn("remote value \"{}\" should be {} but is {}: using the default", key, expected, got.dump());
 }
 
 bool RemoteConfig::GetBool(const std::string& key, bool defaultValue) const {

@@ -22,8 +22,7 @@ class RemoteConfig {
   // At start: `overrideFile` when it is given, else `saveFolder`/remote-config.json when that
   // exists (its absence is normal: every value keeps its default). Returns false when a file was
   // chosen but could not be used; the reason is logged and no remote values are set.
-  bool LoadAtStart(const std::filesystem::path& saveFolder,
-                   const std::filesystem::path& overrideFile = {});
+  bool LoadAtStart(const std::filesystem::path& saveFolder, const std::filesystem::path& overrideFile = {});
   // Replaces every value with the file's. False (and nothing set) for a missing or malformed file.
   bool LoadFile(const std::filesystem::path& file);
   // Replaces every value with those of a JSON object; anything else is logged and ignored.

@@ -37,8 +37,8 @@ TEST_F(Capture, BackgroundBecomesTransparentAndSolidPixelsKeepTheirColour) {
   FakeRenderer renderer;
   CaptureScreenshot::SetRenderer(&renderer);
   ASSERT_TRUE(CaptureScreenshot::CaptureTransparentScreenshot(*cam, 3, 1, "rocket_0.png"));
-  const std::vector<uint8_t> expected = {200, 10, 20, 255,  // identical on both: opaque, unchanged
-                                         0,   0,  0,  0,    // shows the background: transparent
+  const std::vector<uint8_t> expected = {200, 10,  20,  255,  // identical on both: opaque, unchanged
+                                         0,   0,   0,   0,    // shows the background: transparent
                                          255, 255, 255, 128};
   EXPECT_EQ(renderer.written, expected);
 }

@@ -21,7 +21,8 @@ TEST_F(CoreAssets, StartUpLoadsInstallsAndEnablesTheShippedAssets) {
 
 TEST_F(CoreAssets, AMissingOrBrokenFileIsReportedByName) {
   testing_support::TempDir assets;
-  assets.Write("live-values.json", R"({"liveValues": [{"name": "x", "kind": "long", "type": "Forever", "defaultValue": 0}]})");
+  assets.Write("live-values.json",
+               R"({"liveValues": [{"name": "x", "kind": "long", "type": "Forever", "defaultValue": 0}]})");
   engine::DataCheck check;
   EXPECT_FALSE(LoadCoreAssets(assets.path(), check));
   ASSERT_EQ(check.errors().size(), 2u);

@@ -55,7 +55,7 @@ TEST(GameAction, SubscribeAndUnsubscribeFollowIdentityAndOrder) {
       {"-a", ""},             // removing from an empty list
       {"+a -A", ""},          // made separately (and differently) for the same object and method
       {"+A +b -a", "b"},
-      {"+f +a -f", "a"},      // free functions have identity too
+      {"+f +a -f", "a"},  // free functions have identity too
       {"+a +b +c -b +b", "acb"},
   };
   for (const auto& c : cases) {
@@ -122,7 +122,7 @@ TEST(GameAction, ARaiseRunsTheListAsItStoodWhenItStarted) {
     std::string second;
   };
   const std::vector<Case> cases = {
-      {"remove self", "abc", "ac"}, {"add d", "abc", "abcd"},     {"destroy", "abc", ""},
+      {"remove self", "abc", "ac"}, {"add d", "abc", "abcd"},         {"destroy", "abc", ""},
       {"remove c", "abc", "ab"},    {"raise again", "ababcc", "abc"},
   };
   for (const auto& c : cases) {
@@ -181,8 +181,7 @@ TEST(GameAction, HooksRunAroundTheHandlersEvenWithNone) {
 namespace {
 // An event that records when its creator's destroy list reaches it.
 struct RecordingEvent final : GameActionBase {
-  RecordingEvent(std::string n, Action& list, std::vector<std::string>& log)
-      : GameActionBase(std::move(n)), log_(log) {
+  RecordingEvent(std::string n, Action& list, std::vector<std::string>& log) : GameActionBase(std::move(n)), log_(log) {
     JoinDestroyList(list);
   }
   void DestroyEvent() override { log_.push_back(name); }
@@ -227,7 +226,9 @@ TEST(GameAction, SubscriptionsUnsubscribeWhenTheyGoEvenDuringARaise) {
     });
     calls.clear();
     e.Raise(1);
-    EXPECT_EQ(calls, "cs" "l1");
+    EXPECT_EQ(calls,
+              "cs"
+              "l1");
   }
   calls.clear();
   e.Raise(2);
@@ -267,8 +268,8 @@ TEST(WideGameAction, RaiseTypesChooseTheHooks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     Action destroyList;
-    GameAction<int, int, int, int, int, int, int> e("OnSeven", [] { calls += 'x'; }, c.type,
-                                                    destroyList);
+    GameAction<int, int, int, int, int, int, int> e(
+        "OnSeven", [] { calls += 'x'; }, c.type, destroyList);
     int sum = 0;
     auto sub = e.Listen([&](int a, int b, int cc, int d, int f, int g, int h) {
       sum = a + b + cc + d + f + g + h;
@@ -281,7 +282,8 @@ TEST(WideGameAction, RaiseTypesChooseTheHooks) {
     destroyList.Invoke();
     EXPECT_EQ(e.HandlerCount(), 0);
   }
-  GameAction<> both("OnBoth", [] { calls += '<'; }, [] { calls += '>'; });
+  GameAction<> both(
+      "OnBoth", [] { calls += '<'; }, [] { calls += '>'; });
   calls.clear();
   both.Raise();
   EXPECT_EQ(calls, "<>");

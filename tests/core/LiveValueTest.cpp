@@ -214,7 +214,6 @@ TEST_F(LiveValues, TheShippedAssetsLoadAndTheirNamesAreDocumentedStoreKeys) {
   for (const auto& e : library->All()) {
     if (!e.value->ShouldPersist()) continue;
     for (const SaveKey* k : SaveManager::All()) EXPECT_NE(k->Key(), e.name) << "clashes with a declared key";
-    EXPECT_NE(doc.find("| `" + e.name + "` | " + e.kind), std::string::npos)
-        << "docs/save-format.md lacks " << e.name;
+    EXPECT_NE(doc.find("| `" + e.name + "` | " + e.kind), std::string::npos) << "docs/save-format.md lacks " << e.name;
   }
 }

@@ -128,8 +128,8 @@ TEST_F(RemoteValues, TheShippedAssetsLoadCleanlyAndAreAllDocumented) {
   const std::string doc = ReadText(std::filesystem::path(ROCKET_SOURCE_DIR) / "docs" / "data-assets.md");
   for (const auto& v : library->All()) {
     if (v->KindName() == std::string("text")) continue;  // the name list is summarised, not copied
-    const std::string row = "| `" + v->name + "` | " + v->KindName() + " | `" + v->remoteKey + "` | " +
-                            v->DefaultText() + " |";
+    const std::string row =
+        "| `" + v->name + "` | " + v->KindName() + " | `" + v->remoteKey + "` | " + v->DefaultText() + " |";
     EXPECT_NE(doc.find(row), std::string::npos) << "docs/data-assets.md lacks the row " << row;
   }
 }

@@ -64,8 +64,11 @@ TEST_F(SaveManagerTest, EncodesBoolsAsIntsAndLongsAsText) {
   };
   // -1000 marks "nothing stored".
   const std::vector<Case> bools = {
-      {"seven", 7, false, true}, {"minus one", -1, true, false}, {"zero", 0, true, false},
-      {"absent, default true", -1000, true, true}, {"absent, default false", -1000, false, false},
+      {"seven", 7, false, true},
+      {"minus one", -1, true, false},
+      {"zero", 0, true, false},
+      {"absent, default true", -1000, true, true},
+      {"absent, default false", -1000, false, false},
   };
   for (const auto& c : bools) {
     SCOPED_TRACE(c.name);

@@ -39,8 +39,8 @@ struct Owner {
 
 struct Step : BaseState<Owner, StepType> {
   Step(Owner* o, const StepType& t) : BaseState(o, t) {
-    for (auto kind : {StateEventType::PreExit, StateEventType::PostExit, StateEventType::PreEnter,
-                      StateEventType::PostEnter})
+    for (auto kind :
+         {StateEventType::PreExit, StateEventType::PostExit, StateEventType::PreEnter, StateEventType::PostEnter})
       SignUpEvent(kind, Handler::Of<&Step::Notify>(this));
   }
   void Enter() override { owner->Note(type.Name() + ".Enter"); }
@@ -88,10 +88,8 @@ TEST(StateMachine, TransitionsRunEveryStepInOrder) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"to another state", &B,
-       {"A.event", "A.Exit", "A.event", "B.event", "B.Enter", "B.event"}},
-      {"to the current state", &A,
-       {"A.event", "A.Exit", "A.event", "A.event", "A.Enter", "A.event"}},
+      {"to another state", &B, {"A.event", "A.Exit", "A.event", "B.event", "B.Enter", "B.event"}},
+      {"to the current state", &A, {"A.event", "A.Exit", "A.event", "A.event", "A.Enter", "A.event"}},
       {"to an unregistered state", &C, {}},
   };
   for (const auto& c : cases) {
@@ -115,11 +113,11 @@ TEST(StateMachine, ANestedChangeRunsAtOnceAndTheOuterOneGoesOnWithWhateverIsCurr
   o.hook = [&] { m.ChangeState(C); };
   m.ChangeState(B);
   const std::vector<std::string> expected = {
-      "A.event", "A.Exit",                    // outer: pre-exit and exit of A
-      "A.event", "A.Exit", "A.event",         // nested: A exits again
-      "C.event", "C.Enter", "C.event",        // nested: C is entered
-      "C.event",                              // outer post-exit now lands on C
-      "B.event", "B.Enter", "B.event",        // outer: B is entered
+      "A.event", "A.Exit",              // outer: pre-exit and exit of A
+      "A.event", "A.Exit",  "A.event",  // nested: A exits again
+      "C.event", "C.Enter", "C.event",  // nested: C is entered
+      "C.event",                        // outer post-exit now lands on C
+      "B.event", "B.Enter", "B.event",  // outer: B is entered
   };
   EXPECT_EQ(o.log, expected);
   EXPECT_EQ(m.CurrentState()->type.Name(), "B");

@@ -33,11 +33,11 @@ TEST_F(UpgradeElements, PriceGrowsByTheRoundedShareWithHalvesToEven) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {100, 0.25f, 125},  // 25
-      {10, 0.25f, 12},    // 2.5 -> 2
-      {14, 0.25f, 18},    // 3.5 -> 4
-      {3, 0.5f, 5},       // 1.5 -> 2
-      {7, 0.1f, 8},       // 0.7 -> 1
+      {100, 0.25f, 125},                                                             // 25
+      {10, 0.25f, 12},                                                               // 2.5 -> 2
+      {14, 0.25f, 18},                                                               // 3.5 -> 4
+      {3, 0.5f, 5},                                                                  // 1.5 -> 2
+      {7, 0.1f, 8},                                                                  // 0.7 -> 1
       {std::numeric_limits<int>::max() - 5, 1.0f, std::numeric_limits<int>::max()},  // held, not wrapped
   };
   for (const auto& c : cases) {

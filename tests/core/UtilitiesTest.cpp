@@ -50,8 +50,8 @@ TEST(Utilities, NumberListsParseOrFailWhole) {
 }
 
 TEST(Utilities, PostfixGivesTheSuffixOfPlaceIndexPlusOne) {
-  const std::vector<std::pair<int, std::string>> cases = {
-      {0, "st"}, {1, "nd"}, {2, "rd"}, {3, "th"}, {10, "th"}, {20, "th"}, {-1, "th"}};
+  const std::vector<std::pair<int, std::string>> cases = {{0, "st"},  {1, "nd"},  {2, "rd"}, {3, "th"},
+                                                          {10, "th"}, {20, "th"}, {-1, "th"}};
   for (const auto& [index, suffix] : cases) EXPECT_EQ(Utilities::Postfix(index), suffix) << index;
 }
 
