@@ -5,11 +5,12 @@
 #include "core/ui/PopupBase.h"
 #include "core/ui/UiSound.h"
 
-namespace Quillmark {
+namespace Quillmark::Economy {
 
 using Core::EventManager;
 
 void IngameUI::OnEnable() {
+  if (subscribed_) return;
   EventManager::OnLiftOff += {this, &IngameUI::OnLiftOffHandler};
   EventManager::OnLevelProceeded += {this, &IngameUI::OnLevelProceededHandler};
   EventManager::OnLevelRetried += {this, &IngameUI::OnLevelRetriedHandler};
@@ -57,4 +58,4 @@ void IngameUI::OnPopupVisualChangedHandler(PopupBase* popup) {
   SetHomeVisible(popup && !popup->IsOpen());
 }
 
-}  // namespace Quillmark
+}  // namespace Quillmark::Economy

@@ -8,9 +8,11 @@
 #include "engine/Ref.h"
 
 namespace Quillmark {
-
 class PopupBase;
 class RocketController;
+}  // namespace Quillmark
+
+namespace Quillmark::Economy {
 
 class IngameUI : public RootUIBase {
  public:
@@ -36,4 +38,4 @@ class IngameUI : public RootUIBase {
   bool subscribed_ = false;
 };
 
-}  // namespace Quillmark
+}  // namespace Quillmark::Economy

@@ -17,11 +17,10 @@ namespace {
 
 using Quillmark::GameState;
 
-engine::GameObject* ScreenObject(engine::World& w, const std::string& name, engine::GameObject* root, bool shown) {
-  engine::GameObject* go = w.CreateObject(name, &root->transform());
-  auto* canvas = go->AddComponent<engine::Canvas>();
-  canvas->sortOrder = style::kScreenSortOrder;
-  canvas->SetEnabled(shown);
+// A stretched screen under the UI root with its own canvas, on or off from the start.
+engine::GameObject* ScreenObject(engine::World& w, const std::string& name, engine::GameObject* uiRoot, bool shown) {
+  engine::GameObject* go = ui::Rect(w, name, uiRoot, {.stretch = true});
+  go->AddComponent<engine::Canvas>()->SetEnabled(shown);
   return go;
 }
 
@@ -32,25 +31,33 @@ void BuildCounter(engine::World& w, engine::GameObject* screen, const std::strin
                   const std::string& glyph) {
   const ui::Place pill{.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {340, 112}, .position = {x, -56}};
   ui::Panel(w, name + "Counter", screen, pill, style::kCounterBack, 56.0f);
-  engine::Image* icon = ui::Panel(w, name + "Icon", screen,
-                                  {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {124, 124}, .position = {x - 16, -50}},
-                                  iconColor, 0.0f, "circle");
+  engine::Image* icon = ui::Panel(
+      w, name + "Icon", screen,
+      {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {124, 124}, .position = {x - 16, -50}}, iconColor, 0.0f,
+      "circle");
   ui::Text(w, name + "Glyph", icon->gameObject(), {.stretch = true}, glyph, 64.0f);
-  engine::Label* value =
-      ui::Text(w, name + "Text", screen,
-               {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {210, 112}, .position = {x + 116, -56}}, "0", 60.0f);
+  engine::Label* value = ui::Text(
+      w, name + "Text", screen,
+      {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {210, 112}, .position = {x + 116, -56}}, "0", 60.0f);
   value->alignment = engine::TextAlign::Left;
   value->gameObject()->AddComponent<Quillmark::SubUIText>()->component = value;
 }
 
-engine::GameObject* Title(engine::World& w, engine::GameObject* screen, const std::string& text, glm::vec4 color) {
-  return ui::Text(w, "Title", screen, {.anchor = {0.5f, 0.5f}, .size = {1040, 200}, .position = {0, 560}}, text, 92.0f,
-                  color)
-      ->gameObject();
+Quillmark::RootUIBase* BuildResultStandIn(engine::World& w, engine::GameObject* uiRoot, const std::string& name,
+                                          GameState state, const std::string& headline, glm::vec4 color) {
+  engine::GameObject* go = ScreenObject(w, name, uiRoot, false);
+  auto* screen = go->AddComponent<Quillmark::RootUIBase>();
+  screen->gameState = state;
+  ui::Panel(w, name + "Dim", go, {.stretch = true}, style::kDim);
+  ui::Text(w, name + "Title", go, {.size = {1040, 200}, .position = {0, 560}}, headline, 92.0f, color);
+  return screen;
 }
 
-Quillmark::PregameUI* BuildPregame(engine::World& w, engine::GameObject* root) {
-  engine::GameObject* go = ScreenObject(w, "PregameScreen", root, false);
+}  // namespace
+
+Quillmark::PregameUI* BuildPregameScreen(engine::World& w, engine::GameObject* uiRoot) {
+  // Pregame is never broadcast, so this screen stays off unless something turns it on.
+  engine::GameObject* go = ScreenObject(w, "PregameScreen", uiRoot, false);
   auto* screen = go->AddComponent<Quillmark::PregameUI>();
   engine::Button* tap = ui::Button(w, "TapToPlay", go, {.anchor = {0.5f, 0.0f}, .size = {620, 180}, .position = {0, 420}},
                                    "TAP TO PLAY", style::kGo, 80.0f);
@@ -61,66 +68,46 @@ Quillmark::PregameUI* BuildPregame(engine::World& w, engine::GameObject* root) {
   return screen;
 }
 
-Quillmark::IngameUI* BuildIngame(engine::World& w, engine::GameObject* root, Quillmark::PopupController* settings) {
-  // Shown from the start: the level begins in this screen's state on the first frame anyway.
-  engine::GameObject* go = ScreenObject(w, "IngameScreen", root, true);
-  auto* screen = go->AddComponent<Quillmark::IngameUI>();
+Quillmark::Economy::IngameUI* BuildIngameScreen(engine::World& w, engine::GameObject* uiRoot) {
+  // On from the start: the level enters this screen's state on its first frame anyway.
+  engine::GameObject* go = ScreenObject(w, "IngameScreen", uiRoot, true);
   BuildCounter(w, go, "Dollar", 40.0f, style::kCoinGold, "$");
   BuildCounter(w, go, "Diamond", 420.0f, style::kDiamondCyan, "\u25C6");
-
-  engine::Button* gear = ui::Button(w, "SettingsButton", go,
-                                    {.anchor = {1.0f, 1.0f}, .pivot = {1.0f, 1.0f}, .size = {136, 136}, .position = {-40, -44}},
-                                    "\u2699", style::kRibbonOrange, 84.0f);
-  gear->gameObject()->GetComponent<engine::Image>()->sprite = "circle";
-  engine::Ref<Quillmark::PopupController> popup(settings);
-  gear->onClick.Add([popup] {
-    if (popup) popup->OpenPopup(true);
-  }, screen);
-
-  engine::Button* home = ui::Button(w, "HomeButton", go,
-                                    {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {136, 136}, .position = {40, -210}},
-                                    "\u2302", style::kGo, 84.0f);
+  engine::Button* home = ui::Button(
+      w, "HomeButton", go, {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {136, 136}, .position = {40, -210}},
+      "\u2302", style::kGo, 84.0f);
   home->gameObject()->GetComponent<engine::Image>()->sprite = "circle";
+  auto* screen = go->AddComponent<Quillmark::Economy::IngameUI>();
   screen->homeButton = home->gameObject();
-  engine::Ref<Quillmark::IngameUI> ref(screen);
+  engine::Ref<Quillmark::Economy::IngameUI> ref(screen);
   home->onClick.Add([ref] {
     if (ref) ref->OnClickHomeButton();
   }, screen);
   return screen;
 }
 
-// Until the level screens of the economy arrive, the Success and Fail states show a plain
-// headline so a state change can be seen.
-Quillmark::RootUIBase* BuildResultStandIn(engine::World& w, engine::GameObject* root, const std::string& name,
-                                          GameState state, const std::string& headline, glm::vec4 color) {
-  engine::GameObject* go = ScreenObject(w, name, root, false);
-  auto* screen = go->AddComponent<Quillmark::RootUIBase>();
-  screen->gameState = state;
-  ui::Panel(w, "Dim", go, {.stretch = true}, style::kDim);
-  Title(w, go, headline, color);
-  return screen;
+Quillmark::RootUIBase* BuildSuccessScreen(engine::World& w, engine::GameObject* uiRoot) {
+  return BuildResultStandIn(w, uiRoot, "SuccessScreen", GameState::Success, "LEVEL COMPLETE!", style::kCoinGold);
 }
 
-}  // namespace
+Quillmark::RootUIBase* BuildFailScreen(engine::World& w, engine::GameObject* uiRoot) {
+  return BuildResultStandIn(w, uiRoot, "FailScreen", GameState::Fail, "LEVEL FAILED", style::kCloseRed);
+}
 
-LevelUi BuildUiRoot(engine::World& w, Quillmark::PopupController* settingsPopup) {
-  LevelUi out;
-  out.settingsPopup = settingsPopup;
-  engine::GameObject* root = w.CreateObject("UIRoot");
-  out.pregame = BuildPregame(w, root);
-  out.ingame = BuildIngame(w, root, settingsPopup);
-  out.success = BuildResultStandIn(w, root, "SuccessScreen", GameState::Success, "LEVEL COMPLETE!", style::kCoinGold);
-  out.fail = BuildResultStandIn(w, root, "FailScreen", GameState::Fail, "LEVEL FAILED", style::kCloseRed);
-  // Last: UIManager initializes the screens above as it is created.
-  out.uiManager = root->AddComponent<Quillmark::UIManager>(root);
-  return out;
+Quillmark::UIManager* AddUIManager(engine::World&, engine::GameObject* host, engine::GameObject* uiRoot) {
+  return host->AddComponent<Quillmark::UIManager>(uiRoot);
 }
 
 LevelUi BuildLevelUi(engine::World& w) {
-  // The popup first, so the in-game screen's settings button has it to open; the toast last, so
-  // it draws over everything (its canvas sorts highest anyway).
-  Quillmark::PopupController* settings = BuildSettingsPopup(w);
-  LevelUi out = BuildUiRoot(w, settings);
+  LevelUi out;
+  engine::GameObject* canvas = ui::MakeCanvas(w, "Canvas", style::kScreenSortOrder);
+  engine::GameObject* uiRoot = ui::Rect(w, "UIRoot", canvas, {.stretch = true});
+  out.pregame = BuildPregameScreen(w, uiRoot);
+  out.ingame = BuildIngameScreen(w, uiRoot);
+  out.settingsPopup = BuildSettingsButtonAndPopup(w, out.ingame->gameObject());
+  out.success = BuildSuccessScreen(w, uiRoot);
+  out.fail = BuildFailScreen(w, uiRoot);
+  out.uiManager = AddUIManager(w, canvas, uiRoot);
   out.toast = BuildToast(w);
   return out;
 }
@@ -128,6 +115,7 @@ LevelUi BuildLevelUi(engine::World& w) {
 Quillmark::VibrationManager* BuildVibrationManager(engine::World& w, engine::GameObject* parent,
                                                    std::vector<Quillmark::TypeHapticClip> clips) {
   engine::GameObject* go = w.CreateObject("VibrationManager", parent ? &parent->transform() : nullptr);
+  // The clips come with the component: it builds its table from them as it is created.
   return go->AddComponent<Quillmark::VibrationManager>(std::move(clips));
 }
 

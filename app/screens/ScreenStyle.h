@@ -19,7 +19,7 @@ inline constexpr glm::vec4 kToastYellow{1.0f, 0.93f, 0.35f, 1.0f};
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 inline constexpr int kScreenSortOrder = 0;
-inline constexpr int kPopupSortOrder = 50;
+inline constexpr int kPopupSortOrder = 60;  // above the flying coins (50)
 inline constexpr int kToastSortOrder = 100;
 
 }  // namespace app::screens::style

@@ -44,8 +44,9 @@ void BuildToggleRow(engine::World& w, engine::GameObject* body, const ToggleRow&
 
 }  // namespace
 
-PopupController* BuildSettingsPopup(engine::World& w, engine::GameObject* parent) {
-  engine::GameObject* canvasObject = w.CreateObject("SettingsCanvas", parent ? &parent->transform() : nullptr);
+PopupController* BuildSettingsPopup(engine::World& w) {
+  // A root canvas of its own, so the popup draws above the screens and the flying coins.
+  engine::GameObject* canvasObject = w.CreateObject("SettingsCanvas");
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
   canvas->sortOrder = style::kPopupSortOrder;
 
@@ -91,6 +92,25 @@ PopupController* BuildSettingsPopup(engine::World& w, engine::GameObject* parent
   dimButton->onClick.Add(closeIt, popup);
 
   canvas->SetEnabled(false);
+  return popup;
+}
+
+engine::Button* BuildSettingsButton(engine::World& w, engine::GameObject* screen, PopupController* popup) {
+  engine::Button* gear = ui::Button(
+      w, "SettingsButton", screen,
+      {.anchor = {1.0f, 1.0f}, .pivot = {1.0f, 1.0f}, .size = {136, 136}, .position = {-40, -44}}, "\u2699",
+      style::kRibbonOrange, 84.0f);
+  gear->gameObject()->GetComponent<engine::Image>()->sprite = "circle";
+  engine::Ref<PopupController> ref(popup);
+  gear->onClick.Add([ref] {
+    if (ref) ref->OpenPopup(true);
+  }, gear);
+  return gear;
+}
+
+PopupController* BuildSettingsButtonAndPopup(engine::World& w, engine::GameObject* ingameScreen) {
+  PopupController* popup = BuildSettingsPopup(w);
+  BuildSettingsButton(w, ingameScreen, popup);
   return popup;
 }
 

@@ -6,8 +6,8 @@
 
 namespace app::screens {
 
-Quillmark::PopupMessage* BuildToast(engine::World& w, engine::GameObject* parent) {
-  engine::GameObject* canvasObject = w.CreateObject("MessageCanvas", parent ? &parent->transform() : nullptr);
+Quillmark::PopupMessage* BuildToast(engine::World& w) {
+  engine::GameObject* canvasObject = w.CreateObject("MessageCanvas");
   canvasObject->AddComponent<engine::Canvas>()->sortOrder = style::kToastSortOrder;
   // Home: a little above the middle of the screen, clear of the counters and of the desk. The
   // position is set before the toast is added, since the toast takes it as its home once.

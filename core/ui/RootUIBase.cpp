@@ -11,7 +11,9 @@ void RootUIBase::Initialize() {
   Core::EventManager::OnGameStateChanged += {this, &RootUIBase::OnGameStateChangedHandler};
   subscribed_ = true;
   canvas_ = GetComponent<engine::Canvas>();
-  if (!canvas_) engine::Log().error("ui: root screen '{}' has no canvas to show", gameObject()->name());
+  // A screen laid out under the scene's canvas gets a canvas of its own as its show/hide switch
+  // (a switched-off canvas hides its tree even inside another one).
+  if (!canvas_) canvas_ = gameObject()->AddComponent<engine::Canvas>();
   for (engine::Transform* child : transform().children()) {
     auto* element = child->gameObject()->GetComponent<GenericUIBase>();
     if (!element) continue;

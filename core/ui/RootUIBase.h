@@ -21,8 +21,9 @@ class RootUIBase : public engine::Component {
   // The state this screen is shown in (set by the builder).
   GameState gameState = GameState::Pregame;
 
-  // Subscribes to OnGameStateChanged, takes the canvas on this object and records each direct
-  // child carrying a GenericUIBase under the child's name. A second call changes nothing.
+  // Subscribes to OnGameStateChanged, takes the canvas on this object (adding one when there is
+  // none) and records each direct child carrying a GenericUIBase under the child's name. A second
+  // call changes nothing.
   void Initialize();
   // Shows the canvas exactly when `state` is this screen's state.
   void OnGameStateChangedHandler(GameState state);

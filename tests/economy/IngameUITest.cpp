@@ -12,7 +12,7 @@
 
 namespace {
 
-using Quillmark::IngameUI;
+using Quillmark::Economy::IngameUI;
 using Quillmark::Core::EventManager;
 using Quillmark::Core::SaveManager;
 

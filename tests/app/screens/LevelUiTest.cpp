@@ -57,6 +57,10 @@ TEST_F(LevelUiTest, RootScreensFollowTheStateTheFlowBroadcasts) {
     EXPECT_EQ(ui.success->canvas()->enabled(), c.success);
     EXPECT_EQ(ui.fail->canvas()->enabled(), c.fail);
   }
+  // Hidden with its screen, the settings button takes no tap.
+  Tap("SettingsButton");
+  EXPECT_FALSE(ui.settingsPopup->enclosingCanvas->enabled());
+
   ASSERT_NE(ui.ingame->Element("DollarText"), nullptr) << "the counters can be reached by name";
   ASSERT_NE(ui.ingame->Element("DiamondText"), nullptr);
   ui.ingame->SetSubValue<std::string, engine::Label>("DollarText", "1.5K");

@@ -112,6 +112,22 @@ TEST_F(RootUITest, SetSubValueReachesOnlyAnElementOfThatNameAndKind) {
   EXPECT_EQ(deepLabel->text, "");
 }
 
+TEST_F(RootUITest, AScreenUnderTheScenesCanvasGetsACanvasOfItsOwnAsItsSwitch) {
+  engine::GameObject* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* root = Child(canvas, "UIRoot");
+  engine::GameObject* go = Child(root, "Success");
+  auto* screen = go->AddComponent<RootUIBase>();
+  screen->gameState = GameState::Success;
+  root->AddComponent<UIManager>(root);
+  ASSERT_NE(screen->canvas(), nullptr);
+  EXPECT_EQ(go->GetComponent<engine::Canvas>(), screen->canvas());
+  EventManager::OnGameStateChanged.Raise(GameState::Ingame);
+  EXPECT_FALSE(screen->canvas()->enabled());
+  EventManager::OnGameStateChanged.Raise(GameState::Success);
+  EXPECT_TRUE(screen->canvas()->enabled());
+}
+
 TEST_F(RootUITest, ADestroyedScreenRemovesItsStateHandler) {
   engine::GameObject* root = world.CreateObject("UIRoot");
   Screen(root, "Ingame", GameState::Ingame);
