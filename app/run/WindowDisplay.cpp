@@ -3,16 +3,22 @@
 
 #include "app/render/GLRenderer.h"
 #include "app/run/Display.h"
+#include "app/render/Image.h"
 #include "app/window/Window.h"
+#include "core/CaptureScreenshot.h"
+#include "core/IOffscreenRenderer.h"
 #include "engine/World.h"
+#include "engine/render/Looks.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
 
 namespace {
 
-class WindowDisplay final : public Display {
+class WindowDisplay final : public Display, public Quillmark::Core::IOffscreenRenderer {
  public:
+  ~WindowDisplay() override { Quillmark::Core::CaptureScreenshot::SetRenderer(nullptr); }
+
   bool Open(std::string& error) {
     WindowSettings settings;
     settings.title = "Rocket Merge";
@@ -24,6 +30,8 @@ class WindowDisplay final : public Display {
       error = "cannot start the renderer: " + renderer_.error();
       return false;
     }
+    // The developer screenshot tools draw through us while the window lives.
+    Quillmark::Core::CaptureScreenshot::SetRenderer(this);
     return true;
   }
 
@@ -47,6 +55,22 @@ class WindowDisplay final : public Display {
       return false;
     }
     return true;
+  }
+
+  bool RenderCamera(const engine::Camera& camera, int width, int height, glm::vec4 background,
+                    std::vector<uint8_t>& rgba) override {
+    Image img = renderer_.RenderToImage(camera.world(), nullptr, width, height, true, &camera, background);
+    if (img.empty()) return false;
+    rgba = std::move(img.rgba);
+    return true;
+  }
+
+  bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba) override {
+    Image img;
+    img.width = width;
+    img.height = height;
+    img.rgba = rgba;
+    return SavePng(img, file.string());
   }
 
  private:
