@@ -1,0 +1,170 @@
+#include "app/scenes/LevelScene.h"
+
+#include "app/scenes/Art.h"
+#include "app/scenes/UiBuilder.h"
+#include "core/BaseValueTextSetter.h"
+#include "core/LiveValueLibrary.h"
+#include "core/Managers.h"
+#include "economy/CurrencyManager.h"
+#include "economy/IngameUI.h"
+#include "engine/World.h"
+
+namespace app {
+
+namespace {
+
+using Quillmark::Core::LiveValueLibrary;
+using Quillmark::Core::LongValueTextSetter;
+
+const glm::vec4 kGold{1.0f, 0.8f, 0.15f, 1.0f};
+const glm::vec4 kDiamondBlue{0.35f, 0.85f, 1.0f, 1.0f};
+const glm::vec4 kCounterBack{0.05f, 0.1f, 0.25f, 0.55f};
+
+// Adds a component to an object while the object is inactive, so the component's Awake and
+// OnEnable see the references `wire` sets (as they would see a designer's).
+template <class T, class Wire>
+T* AddWired(engine::GameObject* go, Wire&& wire) {
+  const bool wasActive = go->activeSelf();
+  go->SetActive(false);
+  T* c = go->AddComponent<T>();
+  wire(*c);
+  go->SetActive(wasActive);
+  return c;
+}
+
+struct Counter {
+  engine::GameObject* icon = nullptr;
+  engine::GameObject* text = nullptr;
+};
+
+// A pill at the top of the screen: an icon and the total, drawn by a live value's text setter.
+Counter MakeCounter(engine::World& w, const std::string& name, engine::GameObject* parent, glm::vec2 position,
+                    glm::vec4 iconColor, const std::string& iconSprite, const std::string& iconGlyph,
+                    const char* textName, const char* valueName) {
+  Counter c;
+  auto* back = ui::Panel(w, name, parent,
+                         {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {400, 110}, .position = position},
+                         kCounterBack, 55.0f);
+  auto* icon = ui::Panel(w, name + "Icon", back->gameObject(),
+                         {.anchor = {0.0f, 0.5f}, .pivot = {0.5f, 0.5f}, .size = {120, 120}, .position = {40, 0}},
+                         iconColor, 0.0f, iconSprite);
+  ui::Text(w, name + "Glyph", icon->gameObject(), {.stretch = true}, iconGlyph, 64.0f);
+  c.icon = icon->gameObject();
+  auto* text = ui::Text(w, textName, back->gameObject(),
+                        {.anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}, .size = {260, 100}, .position = {40, 0}}, "0",
+                        62.0f);
+  c.text = text->gameObject();
+  AddWired<LongValueTextSetter>(c.text, [&](LongValueTextSetter& s) {
+    s.variable = &LiveValueLibrary::Instance().Long(valueName);
+    s.isLetteredCurrency = true;
+  });
+  return c;
+}
+
+// --- where the other helpers' screens plug in ----------------------------------------------
+// Each is called once per build, in this order, under the UI root (screens) or the canvas
+// (overlays). The UI framework's UIManager goes on the canvas after the last root screen.
+void AddPregameScreen(engine::World&, engine::GameObject* /*uiRoot*/) {}
+void AddSuccessScreen(engine::World&, engine::GameObject* /*uiRoot*/) {}
+void AddFailScreen(engine::World&, engine::GameObject* /*uiRoot*/) {}
+void AddUIManager(engine::World&, engine::GameObject* /*canvas*/, engine::GameObject* /*uiRoot*/) {}
+// The settings button on the in-game screen and the settings popup with its toggles.
+void AddSettingsButtonAndPopup(engine::World&, engine::GameObject* /*ingameScreen*/, engine::GameObject* /*canvas*/) {}
+// The toast that shows OnMessageSent.
+void AddMessageToast(engine::World&, engine::GameObject* /*canvas*/) {}
+// Level-scene sound and haptics (sources that belong to this scene's objects).
+void AddLevelAudio(engine::World&, engine::GameObject* /*managers*/) {}
+
+// One flying coin: a small gold disc, or a cyan gem for diamonds.
+engine::Template CoinTemplate(const std::string& name, glm::vec4 color, const std::string& sprite) {
+  return [name, color, sprite](engine::World& w, engine::Transform* parent) -> engine::GameObject* {
+    auto* go = w.CreateObject(name, parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->sizeDelta = {64, 64};
+    auto* img = go->AddComponent<engine::Image>();
+    img->color = color;
+    img->sprite = sprite;
+    img->cornerRadius = 14.0f;
+    img->raycastTarget = false;  // coins never catch a tap meant for the button under them
+    return go;
+  };
+}
+
+}  // namespace
+
+void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
+  if (settings.onBuild) settings.onBuild(w);
+
+  // --- the world: camera above the pad looking along +z, the sky, the sun
+  auto* cam = w.CreateObject("Main Camera");
+  cam->transform().localPosition = {0, 3.0f, -16.0f};
+  cam->transform().SetLocalEulerAngles({-4, 0, 0});
+  cam->AddComponent<engine::Camera>()->fieldOfView = 55.0f;
+  auto* sky = w.CreateObject("Sky")->AddComponent<engine::Sky>();
+  sky->top = {0.12f, 0.3f, 0.78f, 1};
+  sky->horizon = {0.55f, 0.8f, 1.0f, 1};
+  sky->bottom = {0.85f, 0.92f, 1.0f, 1};
+  auto* light = w.CreateObject("Sun");
+  light->transform().SetLocalEulerAngles({40, -30, 0});
+  light->AddComponent<engine::Light>();
+  art::BuildLaunchPad(w, "LaunchPad", nullptr);
+  art::BuildRocket(w, "Rocket", nullptr);
+
+  // --- the screens: one root screen per game state under the UI root
+  auto* canvas = ui::MakeCanvas(w, level::kCanvas, 0);
+  auto* uiRoot = ui::Rect(w, level::kUiRoot, canvas, {.stretch = true});
+  AddPregameScreen(w, uiRoot);
+  auto* ingame = ui::Rect(w, level::kIngameUI, uiRoot, {.stretch = true});
+  const Counter dollars = MakeCounter(w, "DollarCounter", ingame, {-230, -60}, kGold, "circle", "$",
+                                      level::kDollarText, "totalCurrency");
+  const Counter diamonds = MakeCounter(w, "DiamondCounter", ingame, {230, -60}, kDiamondBlue, "star", "",
+                                       level::kDiamondText, "totalDiamond");
+  auto* home = ui::Button(w, level::kHomeButton, ingame,
+                          {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {150, 150}, .position = {40, -220}},
+                          "MAP", {0.95f, 0.55f, 0.15f, 1.0f}, 44.0f);
+  auto* ingameUi = AddWired<Quillmark::Economy::IngameUI>(
+      ingame, [&](Quillmark::Economy::IngameUI& s) { s.homeButton = home->gameObject(); });
+  engine::Ref<Quillmark::Economy::IngameUI> ingameRef(ingameUi);
+  home->onClick.Add([ingameRef] {
+    if (ingameRef) ingameRef->OnClickHomeButton();
+  }, ingameUi);
+  AddSettingsButtonAndPopup(w, ingame, canvas);
+  AddSuccessScreen(w, uiRoot);
+  AddFailScreen(w, uiRoot);
+  AddUIManager(w, canvas, uiRoot);
+  AddMessageToast(w, canvas);
+
+  // Flying coins draw above every screen and never take the pointer.
+  auto* coinCanvas = ui::MakeCanvas(w, level::kCoinCanvas, 50);
+
+  // --- the scene's managers, wired to the pieces above
+  auto* managers = w.CreateObject(level::kManagers);
+  managers->SetActive(false);
+  managers->AddComponent<Quillmark::InstanceManager::Managers>();
+  auto* wallet = managers->AddComponent<Quillmark::Economy::CurrencyManager>();
+  auto& live = LiveValueLibrary::Instance();
+  wallet->totalCurrency = &live.Long("totalCurrency");
+  wallet->totalDiamond = &live.Long("totalDiamond");
+  wallet->totalSkipIt = &live.Long("totalSkipIt");
+  wallet->totalModuleX = &live.Long("totalModuleX");
+  wallet->currencyForLevel = &live.Long("currencyForLevel");
+  wallet->diamondForLevel = &live.Long("diamondForLevel");
+  wallet->dollarCurrencyIcon = dollars.icon;
+  wallet->dollarCurrencyTxt = dollars.text;
+  wallet->diamondCurrencyIcon = diamonds.icon;
+  wallet->diamondCurrencyTxt = diamonds.text;
+  if (settings.coinFly) {
+    wallet->firstMoveCurve = settings.coinFly->firstMoveCurve;
+    wallet->lastMoveCurve = settings.coinFly->lastMoveCurve;
+    wallet->xMoveCurve = settings.coinFly->xMoveCurve;
+  }
+  wallet->moneyImage = CoinTemplate("DollarCoin", kGold, "circle");
+  wallet->diamondImage = CoinTemplate("DiamondCoin", kDiamondBlue, "star");
+  wallet->totalMoneyRectTransform = dollars.icon;
+  wallet->totalDiamondRectTransform = diamonds.icon;
+  wallet->UICurrencyAnim = coinCanvas->GetComponent<engine::Canvas>();
+  AddLevelAudio(w, managers);
+  managers->SetActive(true);
+}
+
+}  // namespace app
