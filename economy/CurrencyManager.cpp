@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/LongValue.h"
 #include "core/SaveManager.h"
+#include "core/SaveToLogs.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
@@ -214,8 +215,11 @@ void CurrencyManager::PayLevel() {
   Increase(CurrencyType::Dollar, credit);
   Increase(CurrencyType::Diamond, diamondForLevel->Value());
 
-  engine::Log().info("level paid: {} dollars for a score of {}", static_cast<float>(currencyForLevel->Value()),
-                     static_cast<float>(score));
+  if (auto* log = Core::SaveToLogs::instance) {
+    log->SaveCurrency(static_cast<float>(currencyForLevel->Value()));
+    log->SaveScore(static_cast<float>(score));
+  }
+  engine::Log().info("level paid: {} dollars for a score of {}", currencyForLevel->Value(), score);
   EventManager::OnCurrencyIncrease.Raise();
   EventManager::OnCurrencyChanged.Raise(CurrencyType::Mixed);
   if (first <= 1) SaveManager::SetInt(SaveManager::FirstLoad, 2);
@@ -234,7 +238,8 @@ void CurrencyManager::OnHighScoreModeSucceededHandler(int collected) {
   const int64_t bonus = TruncToLong(static_cast<double>(Mul64(e, collected)) * 0.1);
   currencyForLevel->SetValue(Add64(e, bonus));
   Increase(CurrencyType::Dollar, currencyForLevel->Value());
-  engine::Log().info("high-score run paid: {} dollars", static_cast<float>(currencyForLevel->Value()));
+  if (auto* log = Core::SaveToLogs::instance) log->SaveCurrency(static_cast<float>(currencyForLevel->Value()));
+  engine::Log().info("high-score run paid: {} dollars", currencyForLevel->Value());
   EventManager::OnCurrencyIncrease.Raise();
   EventManager::OnCurrencyChanged.Raise(CurrencyType::Mixed);
 }

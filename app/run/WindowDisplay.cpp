@@ -1,6 +1,7 @@
 // The windowed display: an SDL window with the GL renderer drawing the World and its UI.
 #include <memory>
 
+#include "app/devpanel/DevPanel.h"
 #include "app/render/GLRenderer.h"
 #include "app/run/Display.h"
 #include "app/window/Window.h"
@@ -24,6 +25,8 @@ class WindowDisplay final : public Display {
       error = "cannot start the renderer: " + renderer_.error();
       return false;
     }
+    if (devPanel_.Init(window_.sdlWindow(), window_.glContext()))
+      window_.eventFilter = [this](const SDL_Event& e) { return devPanel_.HandleEvent(e); };
     return true;
   }
 
@@ -31,6 +34,7 @@ class WindowDisplay final : public Display {
 
   void Present(engine::World& world) override {
     renderer_.Render(world, DrawListOf(world));
+    devPanel_.Draw(world);
     window_.Swap();
   }
 
@@ -42,6 +46,7 @@ class WindowDisplay final : public Display {
     }
     // Draw the current state again into the back buffer and read it before any swap.
     renderer_.Render(*world, DrawListOf(*world));
+    devPanel_.Redraw();
     if (!renderer_.SaveScreenshotPng(file)) {
       why = "cannot write " + file;
       return false;
@@ -56,6 +61,7 @@ class WindowDisplay final : public Display {
   }
   Window window_;
   GLRenderer renderer_;
+  DevPanel devPanel_;  // last: it goes before the GL context it draws with
 };
 
 }  // namespace

@@ -174,6 +174,10 @@ void InstallFlowScriptHooks(engine::World& world, ScriptProbes& probes) {
   });
 }
 
+void QueueForNextFrame(engine::World& world, std::function<void()> fn) {
+  if (auto* s = SystemOf(world)) s->pending.push_back(std::move(fn));
+}
+
 void ReleaseKeyAfterThisFrame(engine::World& world, engine::Key key) {
   if (auto* s = SystemOf(world)) s->pending.push_back([&world, key] { world.input.FeedKey(key, false); });
 }

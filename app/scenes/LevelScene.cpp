@@ -5,6 +5,7 @@
 #include "core/BaseValueTextSetter.h"
 #include "core/LiveValueLibrary.h"
 #include "core/Managers.h"
+#include "core/SaveToLogs.h"
 #include "economy/CurrencyManager.h"
 #include "economy/IngameUI.h"
 #include "engine/World.h"
@@ -48,7 +49,7 @@ Counter MakeCounter(engine::World& w, const std::string& name, engine::GameObjec
   auto* icon = ui::Panel(w, name + "Icon", back->gameObject(),
                          {.anchor = {0.0f, 0.5f}, .pivot = {0.5f, 0.5f}, .size = {120, 120}, .position = {40, 0}},
                          iconColor, 0.0f, iconSprite);
-  ui::Text(w, name + "Glyph", icon->gameObject(), {.stretch = true}, iconGlyph, 64.0f);
+  if (!iconGlyph.empty()) ui::Text(w, name + "Glyph", icon->gameObject(), {.stretch = true}, iconGlyph, 64.0f);
   c.icon = icon->gameObject();
   auto* text = ui::Text(w, textName, back->gameObject(),
                         {.anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}, .size = {260, 100}, .position = {40, 0}}, "0",
@@ -86,6 +87,15 @@ engine::Template CoinTemplate(const std::string& name, glm::vec4 color, const st
     img->sprite = sprite;
     img->cornerRadius = 14.0f;
     img->raycastTarget = false;  // coins never catch a tap meant for the button under them
+    if (sprite == "circle") {
+      // A darker rim, so a cloud of coins still reads as separate coins.
+      auto* rim = w.CreateObject(name + "Rim", &go->transform());
+      rim->AddComponent<engine::RectTransform>()->Stretch();
+      auto* rimImage = rim->AddComponent<engine::Image>();
+      rimImage->sprite = "ring";
+      rimImage->color = glm::vec4(glm::vec3(color) * 0.7f, 1.0f);
+      rimImage->raycastTarget = false;
+    }
     return go;
   };
 }
@@ -95,10 +105,11 @@ engine::Template CoinTemplate(const std::string& name, glm::vec4 color, const st
 void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   if (settings.onBuild) settings.onBuild(w);
 
-  // --- the world: camera above the pad looking along +z, the sky, the sun
+  // --- the world: the camera looks along +z and a little down at the pad, so the rocket stands
+  // in the upper half and the lower half is free for the desk; then the sky and the sun
   auto* cam = w.CreateObject("Main Camera");
-  cam->transform().localPosition = {0, 3.0f, -16.0f};
-  cam->transform().SetLocalEulerAngles({-4, 0, 0});
+  cam->transform().localPosition = {0, 0.5f, -17.0f};
+  cam->transform().SetLocalEulerAngles({6, 0, 0});
   cam->AddComponent<engine::Camera>()->fieldOfView = 55.0f;
   auto* sky = w.CreateObject("Sky")->AddComponent<engine::Sky>();
   sky->top = {0.12f, 0.3f, 0.78f, 1};
@@ -117,8 +128,12 @@ void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   auto* ingame = ui::Rect(w, level::kIngameUI, uiRoot, {.stretch = true});
   const Counter dollars = MakeCounter(w, "DollarCounter", ingame, {-230, -60}, kGold, "circle", "$",
                                       level::kDollarText, "totalCurrency");
-  const Counter diamonds = MakeCounter(w, "DiamondCounter", ingame, {230, -60}, kDiamondBlue, "star", "",
+  const Counter diamonds = MakeCounter(w, "DiamondCounter", ingame, {230, -60}, kDiamondBlue, "rounded", "",
                                        level::kDiamondText, "totalDiamond");
+  // A rounded square turned on its corner reads as a gem.
+  diamonds.icon->GetComponent<engine::RectTransform>()->sizeDelta = {88, 88};
+  diamonds.icon->GetComponent<engine::Image>()->cornerRadius = 18.0f;
+  diamonds.icon->transform().SetLocalEulerAngles({0, 0, 45});
   auto* home = ui::Button(w, level::kHomeButton, ingame,
                           {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {150, 150}, .position = {40, -220}},
                           "MAP", {0.95f, 0.55f, 0.15f, 1.0f}, 44.0f);
@@ -141,6 +156,7 @@ void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   auto* managers = w.CreateObject(level::kManagers);
   managers->SetActive(false);
   managers->AddComponent<Quillmark::InstanceManager::Managers>();
+  if (settings.playLog) managers->AddComponent<Quillmark::Core::SaveToLogs>()->logs = settings.playLog.get();
   auto* wallet = managers->AddComponent<Quillmark::Economy::CurrencyManager>();
   auto& live = LiveValueLibrary::Instance();
   wallet->totalCurrency = &live.Long("totalCurrency");
@@ -159,7 +175,7 @@ void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
     wallet->xMoveCurve = settings.coinFly->xMoveCurve;
   }
   wallet->moneyImage = CoinTemplate("DollarCoin", kGold, "circle");
-  wallet->diamondImage = CoinTemplate("DiamondCoin", kDiamondBlue, "star");
+  wallet->diamondImage = CoinTemplate("DiamondCoin", kDiamondBlue, "rounded");
   wallet->totalMoneyRectTransform = dollars.icon;
   wallet->totalDiamondRectTransform = diamonds.icon;
   wallet->UICurrencyAnim = coinCanvas->GetComponent<engine::Canvas>();

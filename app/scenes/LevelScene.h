@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/LogList.h"
 #include "economy/CoinFlyCurves.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ namespace app {
 
 struct LevelSceneSettings {
   std::shared_ptr<const Quillmark::Economy::CoinFlyCurves> coinFly;
+  // The play log's asset, kept by the app for the whole run; none means no play log.
+  std::shared_ptr<Quillmark::Core::LogList> playLog;
   // Called once per build, before any object is made (script probes count the builds).
   std::function<void(engine::World&)> onBuild;
 };

@@ -39,7 +39,9 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
   // Boot (0), the publisher service's scene (1), then the level scenes: one serves every level,
   // since a level's content comes from the player's progress and not from its scene.
   const BootSceneSettings boot{.publisherService = true};
-  LevelSceneSettings level{.coinFly = coinFly, .onBuild = [](engine::World& w) { CountLevelBuild(w); }};
+  LevelSceneSettings level{.coinFly = coinFly,
+                           .playLog = std::make_shared<Quillmark::Core::LogList>(),
+                           .onBuild = [](engine::World& w) { CountLevelBuild(w); }};
   world.SetBuildList({[boot](engine::World& w) { BuildBootScene(w, boot); },
                       [](engine::World& w) { BuildPublisherScene(w); },
                       [level](engine::World& w) { BuildLevelScene(w, level); }},

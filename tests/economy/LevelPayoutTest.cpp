@@ -10,6 +10,7 @@
 #include "core/EventManager.h"
 #include "core/FlowFixture.h"
 #include "core/SaveManager.h"
+#include "core/SaveToLogs.h"
 
 using namespace Quillmark;
 using Core::EventManager;
@@ -144,6 +145,23 @@ TEST_F(LevelPayoutTest, HighScoreModePaysDollarsWithACollectableBonusAndNoDiamon
     world.Destroy(wallet->gameObject());
     Frames(1);
   }
+}
+
+TEST_F(LevelPayoutTest, ThePlayLogGetsEachPayoutAndItsScore) {
+  Core::LogList logs;
+  auto* go = world.CreateObject("PlayLog");
+  go->SetActive(false);
+  go->AddComponent<Core::SaveToLogs>()->logs = &logs;
+  go->SetActive(true);
+  Wallet({.beats = 1, .score = 700, .best = 500});
+  EventManager::OnGameSucceeded.Raise();
+  EventManager::OnHighScoreModeSucceeded.Raise(0);
+  EXPECT_EQ(logs.currency, (std::vector<float>{1537.0f, 1537.0f}));
+  EXPECT_EQ(logs.score, (std::vector<float>{700.0f}));
+  world.Destroy(go);
+  Frames(1);
+  EventManager::OnGameSucceeded.Raise();  // no play log in the scene: the payout goes on
+  EXPECT_EQ(Long("totalCurrency").Value(), 3 * 1537);
 }
 
 TEST_F(LevelPayoutTest, ADisabledWalletDoesNotPay) {
