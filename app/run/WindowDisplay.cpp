@@ -1,12 +1,15 @@
 // The windowed display: an SDL window with the GL renderer drawing the World and its UI.
 #include <memory>
 
+#include <SDL.h>
+
 #include "app/devpanel/DevPanel.h"
 #include "app/render/GLRenderer.h"
 #include "app/run/Display.h"
 #include "app/window/Window.h"
 #include "engine/World.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/ScreenSettings.h"
 
 namespace app {
 
@@ -27,8 +30,15 @@ class WindowDisplay final : public Display {
     }
     if (devPanel_.Init(window_.sdlWindow(), window_.glContext()))
       window_.eventFilter = [this](const SDL_Event& e) { return devPanel_.HandleEvent(e); };
+    platform::ScreenSettings::SetHandler([](bool neverSleep) {
+      if (neverSleep)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
+    });
     return true;
   }
+  ~WindowDisplay() override { platform::ScreenSettings::SetHandler(nullptr); }
 
   bool PollEvents(engine::World& world) override { return window_.PollEvents(world); }
 
