@@ -8,6 +8,7 @@
 #include "core/SaveToLogs.h"
 #include "economy/CurrencyManager.h"
 #include "economy/IngameUI.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 
 namespace app {
@@ -33,33 +34,59 @@ T* AddWired(engine::GameObject* go, Wire&& wire) {
   return c;
 }
 
-struct Counter {
-  engine::GameObject* icon = nullptr;
-  engine::GameObject* text = nullptr;
-};
-
-// A pill at the top of the screen: an icon and the total, drawn by a live value's text setter.
-Counter MakeCounter(engine::World& w, const std::string& name, engine::GameObject* parent, glm::vec2 position,
-                    glm::vec4 iconColor, const std::string& iconSprite, const std::string& iconGlyph,
-                    const char* textName, const char* valueName) {
-  Counter c;
-  auto* back = ui::Panel(w, name, parent,
-                         {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {400, 110}, .position = position},
-                         kCounterBack, 55.0f);
-  auto* icon = ui::Panel(w, name + "Icon", back->gameObject(),
-                         {.anchor = {0.0f, 0.5f}, .pivot = {0.5f, 0.5f}, .size = {120, 120}, .position = {40, 0}},
+// A pill at the top of the screen: the back, a round icon ("<name>Icon") and the number
+// ("<name>Text"). Icon and number are direct children of the screen, so the wallet and its text
+// setters find them by name.
+void MakeCounter(engine::World& w, engine::GameObject* screen, const std::string& name, float x, glm::vec4 iconColor,
+                 const std::string& iconSprite, const std::string& glyph) {
+  ui::Panel(w, name + "Counter", screen,
+            {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {400, 110}, .position = {x, -56}}, kCounterBack,
+            55.0f);
+  auto* icon = ui::Panel(w, name + "Icon", screen,
+                         {.anchor = {0.0f, 1.0f}, .pivot = {0.5f, 0.5f}, .size = {120, 120}, .position = {x + 55, -111}},
                          iconColor, 0.0f, iconSprite);
-  if (!iconGlyph.empty()) ui::Text(w, name + "Glyph", icon->gameObject(), {.stretch = true}, iconGlyph, 64.0f);
-  c.icon = icon->gameObject();
-  auto* text = ui::Text(w, textName, back->gameObject(),
-                        {.anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}, .size = {260, 100}, .position = {40, 0}}, "0",
-                        62.0f);
-  c.text = text->gameObject();
-  AddWired<LongValueTextSetter>(c.text, [&](LongValueTextSetter& s) {
+  if (!glyph.empty()) ui::Text(w, name + "Glyph", icon->gameObject(), {.stretch = true}, glyph, 64.0f);
+  ui::Text(w, name + "Text", screen,
+           {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {260, 110}, .position = {x + 120, -56}}, "0", 62.0f);
+}
+
+// The in-game screen: the dollar and diamond counters and the home button. The UI framework's
+// own builder of this screen makes the same named objects and takes this one's place.
+Quillmark::Economy::IngameUI* BuildIngameScreen(engine::World& w, engine::GameObject* uiRoot) {
+  auto* screen = ui::Rect(w, level::kIngameScreen, uiRoot, {.stretch = true});
+  MakeCounter(w, screen, "Dollar", 50.0f, kGold, "circle", "$");
+  MakeCounter(w, screen, "Diamond", 630.0f, kDiamondBlue, "rounded", "");
+  // A rounded square turned on its corner reads as a gem.
+  auto* gem = screen->transform().Find(level::kDiamondIcon)->gameObject();
+  gem->GetComponent<engine::RectTransform>()->sizeDelta = {88, 88};
+  gem->GetComponent<engine::Image>()->cornerRadius = 18.0f;
+  gem->transform().SetLocalEulerAngles({0, 0, 45});
+  auto* home = ui::Button(w, level::kHomeButton, screen,
+                          {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {150, 150}, .position = {40, -220}},
+                          "MAP", {0.95f, 0.55f, 0.15f, 1.0f}, 44.0f);
+  auto* ingame = AddWired<Quillmark::Economy::IngameUI>(
+      screen, [&](Quillmark::Economy::IngameUI& s) { s.homeButton = home->gameObject(); });
+  engine::Ref<Quillmark::Economy::IngameUI> ref(ingame);
+  home->onClick.Add([ref] {
+    if (ref) ref->OnClickHomeButton();
+  }, ingame);
+  return ingame;
+}
+
+// A direct child of the in-game screen by name; null (logged) when the screen has none.
+engine::GameObject* ScreenPart(engine::GameObject* screen, const char* name) {
+  engine::Transform* t = screen->transform().Find(name);
+  if (!t) engine::Log().error("level scene: the in-game screen has no \"{}\"", name);
+  return t ? t->gameObject() : nullptr;
+}
+
+// The counters' numbers follow the wallet's totals, in the lettered format.
+void ShowTotal(engine::GameObject* text, const char* valueName) {
+  if (!text) return;
+  AddWired<LongValueTextSetter>(text, [&](LongValueTextSetter& s) {
     s.variable = &LiveValueLibrary::Instance().Long(valueName);
     s.isLetteredCurrency = true;
   });
-  return c;
 }
 
 // --- where the other helpers' screens plug in ----------------------------------------------
@@ -125,24 +152,13 @@ void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   auto* canvas = ui::MakeCanvas(w, level::kCanvas, 0);
   auto* uiRoot = ui::Rect(w, level::kUiRoot, canvas, {.stretch = true});
   AddPregameScreen(w, uiRoot);
-  auto* ingame = ui::Rect(w, level::kIngameUI, uiRoot, {.stretch = true});
-  const Counter dollars = MakeCounter(w, "DollarCounter", ingame, {-230, -60}, kGold, "circle", "$",
-                                      level::kDollarText, "totalCurrency");
-  const Counter diamonds = MakeCounter(w, "DiamondCounter", ingame, {230, -60}, kDiamondBlue, "rounded", "",
-                                       level::kDiamondText, "totalDiamond");
-  // A rounded square turned on its corner reads as a gem.
-  diamonds.icon->GetComponent<engine::RectTransform>()->sizeDelta = {88, 88};
-  diamonds.icon->GetComponent<engine::Image>()->cornerRadius = 18.0f;
-  diamonds.icon->transform().SetLocalEulerAngles({0, 0, 45});
-  auto* home = ui::Button(w, level::kHomeButton, ingame,
-                          {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {150, 150}, .position = {40, -220}},
-                          "MAP", {0.95f, 0.55f, 0.15f, 1.0f}, 44.0f);
-  auto* ingameUi = AddWired<Quillmark::Economy::IngameUI>(
-      ingame, [&](Quillmark::Economy::IngameUI& s) { s.homeButton = home->gameObject(); });
-  engine::Ref<Quillmark::Economy::IngameUI> ingameRef(ingameUi);
-  home->onClick.Add([ingameRef] {
-    if (ingameRef) ingameRef->OnClickHomeButton();
-  }, ingameUi);
+  engine::GameObject* ingame = BuildIngameScreen(w, uiRoot)->gameObject();
+  engine::GameObject* dollarIcon = ScreenPart(ingame, level::kDollarIcon);
+  engine::GameObject* dollarText = ScreenPart(ingame, level::kDollarText);
+  engine::GameObject* diamondIcon = ScreenPart(ingame, level::kDiamondIcon);
+  engine::GameObject* diamondText = ScreenPart(ingame, level::kDiamondText);
+  ShowTotal(dollarText, "totalCurrency");
+  ShowTotal(diamondText, "totalDiamond");
   AddSettingsButtonAndPopup(w, ingame, canvas);
   AddSuccessScreen(w, uiRoot);
   AddFailScreen(w, uiRoot);
@@ -165,10 +181,10 @@ void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   wallet->totalModuleX = &live.Long("totalModuleX");
   wallet->currencyForLevel = &live.Long("currencyForLevel");
   wallet->diamondForLevel = &live.Long("diamondForLevel");
-  wallet->dollarCurrencyIcon = dollars.icon;
-  wallet->dollarCurrencyTxt = dollars.text;
-  wallet->diamondCurrencyIcon = diamonds.icon;
-  wallet->diamondCurrencyTxt = diamonds.text;
+  wallet->dollarCurrencyIcon = dollarIcon;
+  wallet->dollarCurrencyTxt = dollarText;
+  wallet->diamondCurrencyIcon = diamondIcon;
+  wallet->diamondCurrencyTxt = diamondText;
   if (settings.coinFly) {
     wallet->firstMoveCurve = settings.coinFly->firstMoveCurve;
     wallet->lastMoveCurve = settings.coinFly->lastMoveCurve;
@@ -176,8 +192,8 @@ void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   }
   wallet->moneyImage = CoinTemplate("DollarCoin", kGold, "circle");
   wallet->diamondImage = CoinTemplate("DiamondCoin", kDiamondBlue, "rounded");
-  wallet->totalMoneyRectTransform = dollars.icon;
-  wallet->totalDiamondRectTransform = diamonds.icon;
+  wallet->totalMoneyRectTransform = dollarIcon;
+  wallet->totalDiamondRectTransform = diamondIcon;
   wallet->UICurrencyAnim = coinCanvas->GetComponent<engine::Canvas>();
   AddLevelAudio(w, managers);
   managers->SetActive(true);

@@ -33,8 +33,10 @@ void BuildLevelScene(engine::World& world, const LevelSceneSettings& settings);
 namespace level {
 inline constexpr const char* kCanvas = "Canvas";
 inline constexpr const char* kUiRoot = "UIRoot";
-inline constexpr const char* kIngameUI = "IngameUI";
+inline constexpr const char* kIngameScreen = "IngameScreen";
+inline constexpr const char* kDollarIcon = "DollarIcon";
 inline constexpr const char* kDollarText = "DollarText";
+inline constexpr const char* kDiamondIcon = "DiamondIcon";
 inline constexpr const char* kDiamondText = "DiamondText";
 inline constexpr const char* kHomeButton = "HomeButton";
 inline constexpr const char* kCoinCanvas = "CoinFlyCanvas";
