@@ -107,12 +107,18 @@ void LevelManager::OnGameFailedHandler() {
 
 const char* LevelManager::AttributionTokenFor(int level) {
   switch (level) {
-    case 10: return "hx8rvo";
-    case 20: return "tb2kyu";
-    case 30: return "wd3npa";
-    case 40: return "fo6jzl";
-    case 50: return "qz7mek";
-    default: return nullptr;
+    case 10:
+      return "hx8rvo";
+    case 20:
+      return "tb2kyu";
+    case 30:
+      return "wd3npa";
+    case 40:
+      return "fo6jzl";
+    case 50:
+      return "qz7mek";
+    default:
+      return nullptr;
   }
 }
 

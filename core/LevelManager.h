@@ -17,7 +17,7 @@ class IntValue;
 
 class LevelManager : public engine::Component {
  public:
-  IntValue* levelIndex = nullptr;     // the level number that chooses the level scene
+  IntValue* levelIndex = nullptr;  // the level number that chooses the level scene
   // The publisher's service is part of the build: its scene takes build index 1, before the
   // level scenes, and level reports are sent.
   bool isMarmotSDKActivated = false;

@@ -28,11 +28,21 @@ engine::Ref<CurrencyManager> instance;
 
 // The payout rules were tuned on 32-bit and 64-bit integers that wrap on overflow; these keep
 // that arithmetic (and keep it defined in C++).
-int32_t Mul32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
-int32_t Add32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int64_t Mul64(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b)); }
-int64_t Add64(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)); }
-int64_t Sub64(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b)); }
+int32_t Mul32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+int32_t Add32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int64_t Mul64(int64_t a, int64_t b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
+}
+int64_t Add64(int64_t a, int64_t b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+int64_t Sub64(int64_t a, int64_t b) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
+}
 
 // Truncation toward zero; NaN reads 0 and values beyond the range stop at its ends.
 int64_t TruncToLong(double v) {
@@ -137,9 +147,14 @@ void CurrencyManager::Change(CurrencyType currency, int64_t amount, bool add) {
       diamondIconPunch.Restart();
       diamondTxtPunch.Restart();
       break;
-    case CurrencyType::SkipIt: apply(totalSkipIt); break;
-    case CurrencyType::ModuleX: apply(totalModuleX); break;
-    default: break;  // stars, offers and skills are not held by the wallet
+    case CurrencyType::SkipIt:
+      apply(totalSkipIt);
+      break;
+    case CurrencyType::ModuleX:
+      apply(totalModuleX);
+      break;
+    default:
+      break;  // stars, offers and skills are not held by the wallet
   }
   EventManager::OnCurrencyChanged.Raise(currency);
 }
@@ -149,11 +164,16 @@ void CurrencyManager::Decrease(CurrencyType currency, int64_t amount) { Change(c
 
 int64_t CurrencyManager::GetCurreny(CurrencyType currency) const {
   switch (currency) {
-    case CurrencyType::Dollar: return Read(totalCurrency);
-    case CurrencyType::Diamond: return Read(totalDiamond);
-    case CurrencyType::SkipIt: return Read(totalSkipIt);
-    case CurrencyType::ModuleX: return Read(totalModuleX);
-    default: return 0;
+    case CurrencyType::Dollar:
+      return Read(totalCurrency);
+    case CurrencyType::Diamond:
+      return Read(totalDiamond);
+    case CurrencyType::SkipIt:
+      return Read(totalSkipIt);
+    case CurrencyType::ModuleX:
+      return Read(totalModuleX);
+    default:
+      return 0;
   }
 }
 
@@ -254,7 +274,7 @@ std::string CurrencyManager::GetLetteredCurrency(int64_t longValue, int digitSiz
   if (n <= 3) return isCurrency ? s : s + "m";
   if (n >= 19) return "";
   static constexpr const char* kLetters[] = {"K", "M", "B", "T", "Q"};
-  const int group = (n - 1) / 3;      // 1 for 4..6 characters, 5 for 16..18
+  const int group = (n - 1) / 3;         // 1 for 4..6 characters, 5 for 16..18
   const int headLength = n - 3 * group;  // 1, 2 or 3
   std::string out = s.substr(0, static_cast<size_t>(headLength));
   out += '.';
@@ -289,8 +309,8 @@ glm::vec2 CurrencyManager::ToCanvas(glm::vec2 screen) const {
   return (screen - f.origin) / f.scale - f.local.min;
 }
 
-engine::Routine CurrencyManager::FlyCoins(engine::Template coin, engine::Ref<engine::GameObject> end,
-                                          glm::vec2 from, int64_t amount) {
+engine::Routine CurrencyManager::FlyCoins(engine::Template coin, engine::Ref<engine::GameObject> end, glm::vec2 from,
+                                          int64_t amount) {
   if (!coin || !UICurrencyAnim) {
     engine::Log().warn("coin fly: no coin template or coin canvas wired; {} coins not shown", amount);
     co_return;

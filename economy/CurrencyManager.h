@@ -62,11 +62,11 @@ class CurrencyManager : public engine::Component {
   static inline bool isSagaMapShowedPerPlanetSession = false;
 
   // --- coin fly animation
-  engine::AnimationCurve firstMoveCurve;  // phase 1 progress
-  engine::AnimationCurve lastMoveCurve;   // phase 2 progress
-  engine::AnimationCurve xMoveCurve;      // phase 2 sideways swing
-  engine::Template moneyImage;            // one flying dollar coin (a UI image)
-  engine::Template diamondImage;          // one flying diamond
+  engine::AnimationCurve firstMoveCurve;                      // phase 1 progress
+  engine::AnimationCurve lastMoveCurve;                       // phase 2 progress
+  engine::AnimationCurve xMoveCurve;                          // phase 2 sideways swing
+  engine::Template moneyImage;                                // one flying dollar coin (a UI image)
+  engine::Template diamondImage;                              // one flying diamond
   engine::Ref<engine::GameObject> totalMoneyRectTransform;    // where dollars land (the counter)
   engine::Ref<engine::GameObject> totalDiamondRectTransform;  // where diamonds land
   engine::Ref<engine::Canvas> UICurrencyAnim;                 // parent canvas of the flying coins
@@ -128,8 +128,7 @@ class CurrencyManager : public engine::Component {
 
   void PayLevel();
   void Change(CurrencyType currency, int64_t amount, bool add);
-  engine::Routine FlyCoins(engine::Template coin, engine::Ref<engine::GameObject> end, glm::vec2 from,
-                           int64_t amount);
+  engine::Routine FlyCoins(engine::Template coin, engine::Ref<engine::GameObject> end, glm::vec2 from, int64_t amount);
   // Screen pixels (input coordinates) to the coin canvas's units, from its bottom left.
   glm::vec2 ToCanvas(glm::vec2 screen) const;
 

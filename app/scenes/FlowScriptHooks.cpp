@@ -68,8 +68,8 @@ void Listen(FlowScriptSystem& s) {
   s.Count(EventManager::OnLevelProceeded, "OnLevelProceeded");
   s.Count(EventManager::OnCurrencyChanged, "OnCurrencyChanged");
   s.Count(EventManager::OnMessageSent, "OnMessageSent");
-  s.listeners.push_back(EventManager::OnGameStarted.Listen(
-      [&s] { s.gameStartedInBuild.push_back(std::to_string(s.levelBuilds)); }));
+  s.listeners.push_back(
+      EventManager::OnGameStarted.Listen([&s] { s.gameStartedInBuild.push_back(std::to_string(s.levelBuilds)); }));
 }
 
 std::string LiveValueText(const std::string& name) {

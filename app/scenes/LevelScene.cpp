@@ -42,9 +42,10 @@ void MakeCounter(engine::World& w, engine::GameObject* screen, const std::string
   ui::Panel(w, name + "Counter", screen,
             {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {400, 110}, .position = {x, -56}}, kCounterBack,
             55.0f);
-  auto* icon = ui::Panel(w, name + "Icon", screen,
-                         {.anchor = {0.0f, 1.0f}, .pivot = {0.5f, 0.5f}, .size = {120, 120}, .position = {x + 55, -111}},
-                         iconColor, 0.0f, iconSprite);
+  auto* icon =
+      ui::Panel(w, name + "Icon", screen,
+                {.anchor = {0.0f, 1.0f}, .pivot = {0.5f, 0.5f}, .size = {120, 120}, .position = {x + 55, -111}},
+                iconColor, 0.0f, iconSprite);
   if (!glyph.empty()) ui::Text(w, name + "Glyph", icon->gameObject(), {.stretch = true}, glyph, 64.0f);
   ui::Text(w, name + "Text", screen,
            {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {260, 110}, .position = {x + 120, -56}}, "0", 62.0f);
@@ -67,9 +68,11 @@ Quillmark::Economy::IngameUI* BuildIngameScreen(engine::World& w, engine::GameOb
   auto* ingame = AddWired<Quillmark::Economy::IngameUI>(
       screen, [&](Quillmark::Economy::IngameUI& s) { s.homeButton = home->gameObject(); });
   engine::Ref<Quillmark::Economy::IngameUI> ref(ingame);
-  home->onClick.Add([ref] {
-    if (ref) ref->OnClickHomeButton();
-  }, ingame);
+  home->onClick.Add(
+      [ref] {
+        if (ref) ref->OnClickHomeButton();
+      },
+      ingame);
   return ingame;
 }
 

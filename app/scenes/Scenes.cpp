@@ -26,8 +26,8 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
   engine::DataCheck check;
   Quillmark::Core::LoadCoreAssets(ctx.assets, check);
   engine::DataFile coinFile(ctx.assets / Quillmark::Economy::CoinFlyCurves::kFileName);
-  auto coinFly = std::make_shared<const Quillmark::Economy::CoinFlyCurves>(
-      Quillmark::Economy::CoinFlyCurves::Load(coinFile));
+  auto coinFly =
+      std::make_shared<const Quillmark::Economy::CoinFlyCurves>(Quillmark::Economy::CoinFlyCurves::Load(coinFile));
   check.Add(coinFile);
   for (const auto& problem : check.errors()) engine::Log().error("data: {}", problem);
 
@@ -42,10 +42,10 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
   LevelSceneSettings level{.coinFly = coinFly,
                            .playLog = std::make_shared<Quillmark::Core::LogList>(),
                            .onBuild = [](engine::World& w) { CountLevelBuild(w); }};
-  world.SetBuildList({[boot](engine::World& w) { BuildBootScene(w, boot); },
-                      [](engine::World& w) { BuildPublisherScene(w); },
-                      [level](engine::World& w) { BuildLevelScene(w, level); }},
-                     {"Boot", "Publisher", "Level"});
+  world.SetBuildList(
+      {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },
+       [level](engine::World& w) { BuildLevelScene(w, level); }},
+      {"Boot", "Publisher", "Level"});
 
   if (ctx.probes) {
     ctx.probes->Add("label.", [](engine::World& w, const std::string& name) -> std::string {

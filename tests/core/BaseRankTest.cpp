@@ -17,7 +17,9 @@ namespace {
 class BaseRankTest : public FlowFixture {
  protected:
   // A build of the boot scene and one level scene, so LevelManager's load finds its level.
-  BaseRankTest() { world.SetBuildList({[](engine::World&) {}, [](engine::World&) {}}); }
+  BaseRankTest() {
+    world.SetBuildList({[](engine::World&) {}, [](engine::World&) {}});
+  }
 
   engine::GameObject* Boot() {
     auto* go = world.CreateObject("Boot");

@@ -23,8 +23,9 @@ TEST_F(DemoControllerTest, EachButtonRaisesItsEvent) {
   subs.push_back(EventManager::OnGameSucceeded.Listen([&] { heard.push_back("OnGameSucceeded"); }));
   subs.push_back(EventManager::OnGameFailed.Listen([&] { heard.push_back("OnGameFailed"); }));
   subs.push_back(EventManager::OnLevelProceeded.Listen([&] { heard.push_back("OnLevelProceeded"); }));
-  subs.push_back(EventManager::OnCurrencyIncreased.Listen(
-      [&](int amount, bool animated) { heard.push_back("OnCurrencyIncreased " + std::to_string(amount) + (animated ? " animated" : "")); }));
+  subs.push_back(EventManager::OnCurrencyIncreased.Listen([&](int amount, bool animated) {
+    heard.push_back("OnCurrencyIncreased " + std::to_string(amount) + (animated ? " animated" : ""));
+  }));
   subs.push_back(EventManager::OnMessageSent.Listen([&](const std::string& text, glm::vec2, float seconds) {
     heard.push_back("OnMessageSent " + text + " " + std::to_string(static_cast<int>(seconds)));
   }));

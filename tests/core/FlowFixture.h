@@ -46,7 +46,9 @@ class FlowFixture : public GameFixture {
     Quillmark::Economy::CurrencyManager::isSagaMapShowedPerPlanetSession = false;
   }
 
-  Quillmark::Core::LongValue& Long(const char* name) { return Quillmark::Core::LiveValueLibrary::Instance().Long(name); }
+  Quillmark::Core::LongValue& Long(const char* name) {
+    return Quillmark::Core::LiveValueLibrary::Instance().Long(name);
+  }
   Quillmark::Core::IntValue& Int(const char* name) { return Quillmark::Core::LiveValueLibrary::Instance().Int(name); }
 
   // A wallet wired to the game's live values, awake and listening, with no counters or coin

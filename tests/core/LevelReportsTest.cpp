@@ -55,9 +55,9 @@ TEST(Attribution, MilestoneTokensByLevel) {
     int level;
     const char* token;
   };
-  const std::vector<Case> cases = {{10, "hx8rvo"}, {20, "tb2kyu"}, {30, "wd3npa"}, {40, "fo6jzl"}, {50, "qz7mek"},
-                                   {0, nullptr},   {1, nullptr},   {9, nullptr},   {11, nullptr},  {60, nullptr},
-                                   {100, nullptr}, {-10, nullptr}};
+  const std::vector<Case> cases = {{10, "hx8rvo"}, {20, "tb2kyu"}, {30, "wd3npa"}, {40, "fo6jzl"},
+                                   {50, "qz7mek"}, {0, nullptr},   {1, nullptr},   {9, nullptr},
+                                   {11, nullptr},  {60, nullptr},  {100, nullptr}, {-10, nullptr}};
   for (const auto& c : cases) {
     platform::EventLog::Reset();
     LevelManager::TrySendAttributionEvent(c.level);
@@ -77,8 +77,8 @@ TEST_F(LevelReportsTest, AFreshGameReportsLevelOneAndCountsEachSuccessAndLanding
   EventManager::OnRocketLandedPlanet.Raise(nullptr, 3);
   EXPECT_EQ(SaveManager::GetInt(SaveManager::lift_off_success, 0), 3);
   EventManager::OnGameLoaded.Raise();
-  EXPECT_EQ(Logged("publisher"), (std::vector<std::string>{"level_started 1", "level_completed 1",
-                                                           "level_completed 2", "level_started 3"}));
+  EXPECT_EQ(Logged("publisher"),
+            (std::vector<std::string>{"level_started 1", "level_completed 1", "level_completed 2", "level_started 3"}));
 }
 
 TEST_F(LevelReportsTest, AFailureReportsTheLevelIndexNotTheSuccessCount) {

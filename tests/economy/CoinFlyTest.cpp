@@ -25,8 +25,8 @@ TEST(CoinFly, CoinCountForAnAmount) {
     int64_t amount;
     int coins;
   };
-  const std::vector<Case> cases = {{0, 10},   {499, 10},  {500, 20},  {512, 20}, {537, 21},
-                                   {562, 22}, {987, 39},  {999, 40},  {1000, 25}, {1000000, 25}};
+  const std::vector<Case> cases = {{0, 10},   {499, 10}, {500, 20}, {512, 20},  {537, 21},
+                                   {562, 22}, {987, 39}, {999, 40}, {1000, 25}, {1000000, 25}};
   for (const auto& c : cases) EXPECT_EQ(CurrencyManager::CoinCount(c.amount), c.coins) << c.amount;
 }
 
@@ -98,7 +98,8 @@ TEST_F(CoinFlyTest, CoinsBurstOutEvenlyAroundTheStartPoint) {
 
 TEST_F(CoinFlyTest, CoinsLandOnTheCounterAndGoWithoutTouchingTheTotals) {
   // Straight to the counter, arriving at 80 % of the half second and resting there to the end.
-  wallet->lastMoveCurve = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 1.25f}, {0.8f, 1.0f, 1.25f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+  wallet->lastMoveCurve =
+      engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 1.25f}, {0.8f, 1.0f, 1.25f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
   Long("totalCurrency").SetValue(10);
   EventManager::OnCurrencyIncreasedAnimation.Raise(int64_t{1000}, glm::vec3(270, 480, 0), true);
   ASSERT_EQ(Coins().size(), 25u);

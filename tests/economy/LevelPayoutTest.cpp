@@ -56,12 +56,20 @@ TEST_F(LevelPayoutTest, PaysTheWorkedValues) {
   const std::vector<Case> cases = {
       {"one beat, score at the best", {.beats = 1, .score = 500, .best = 500}, 1537, 1000, 1537},
       {"one beat, score above the best", {.beats = 1, .score = 900, .best = 500}, 1537, 1000, 1537},
-      {"three beats, half the best, income 11", {.beats = 3, .score = 250, .best = 500, .dollarIncome = 11}, 3449, 1000, 3449},
+      {"three beats, half the best, income 11",
+       {.beats = 3, .score = 250, .best = 500, .dollarIncome = 11},
+       3449,
+       1000,
+       3449},
       {"no best score raised yet", {.beats = 0, .score = 40}, 0, 1000, 0},
       {"first payout with nothing earned", {.beats = 0, .score = 40, .firstLoad = 0}, 0, 1000, 51},
       {"first payout above the minimum", {.beats = 1, .score = 500, .best = 500, .firstLoad = 1}, 1537, 1000, 1537},
       {"diamond income 3", {.beats = 1, .score = 500, .best = 500, .diamondIncome = 3}, 1537, 2000, 1537},
-      {"subscription factors", {.beats = 1, .score = 500, .best = 500, .dollarFactor = 2, .diamondFactor = 3}, 3074, 3000, 3074},
+      {"subscription factors",
+       {.beats = 1, .score = 500, .best = 500, .dollarFactor = 2, .diamondFactor = 3},
+       3074,
+       3000,
+       3074},
       {"no best yet but a score", {.beats = 2, .score = 10, .best = 0}, 3336, 1000, 3336},
   };
   for (const auto& c : cases) {
@@ -135,7 +143,8 @@ TEST_F(LevelPayoutTest, HighScoreModePaysDollarsWithACollectableBonusAndNoDiamon
     Long("totalCurrency").SetValue(0);
     Long("totalDiamond").SetValue(0);
     Long("diamondForLevel").SetValue(77);
-    auto* wallet = Wallet({.beats = c.beats, .dollarIncome = c.dollarIncome, .dollarFactor = c.dollarFactor, .firstLoad = 0});
+    auto* wallet =
+        Wallet({.beats = c.beats, .dollarIncome = c.dollarIncome, .dollarFactor = c.dollarFactor, .firstLoad = 0});
     EventManager::OnHighScoreModeSucceeded.Raise(c.collected);
     EXPECT_EQ(Long("currencyForLevel").Value(), c.paid);
     EXPECT_EQ(wallet->GetCurreny(CurrencyType::Dollar), c.paid);
