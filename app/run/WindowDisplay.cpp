@@ -6,8 +6,12 @@
 #include "app/devpanel/DevPanel.h"
 #include "app/render/GLRenderer.h"
 #include "app/run/Display.h"
+#include "app/render/Image.h"
 #include "app/window/Window.h"
+#include "core/CaptureScreenshot.h"
+#include "core/IOffscreenRenderer.h"
 #include "engine/World.h"
+#include "engine/render/Looks.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/ScreenSettings.h"
 
@@ -15,8 +19,13 @@ namespace app {
 
 namespace {
 
-class WindowDisplay final : public Display {
+class WindowDisplay final : public Display, public Quillmark::Core::IOffscreenRenderer {
  public:
+  ~WindowDisplay() override {
+    Quillmark::Core::CaptureScreenshot::SetRenderer(nullptr);
+    platform::ScreenSettings::SetHandler(nullptr);
+  }
+
   bool Open(std::string& error) {
     WindowSettings settings;
     settings.title = "Rocket Merge";
@@ -28,6 +37,8 @@ class WindowDisplay final : public Display {
       error = "cannot start the renderer: " + renderer_.error();
       return false;
     }
+    // The developer screenshot tools draw through us while the window lives.
+    Quillmark::Core::CaptureScreenshot::SetRenderer(this);
     if (devPanel_.Init(window_.sdlWindow(), window_.glContext()))
       window_.eventFilter = [this](const SDL_Event& e) { return devPanel_.HandleEvent(e); };
     platform::ScreenSettings::SetHandler([](bool neverSleep) {
@@ -38,7 +49,6 @@ class WindowDisplay final : public Display {
     });
     return true;
   }
-  ~WindowDisplay() override { platform::ScreenSettings::SetHandler(nullptr); }
 
   bool PollEvents(engine::World& world) override { return window_.PollEvents(world); }
 
@@ -62,6 +72,22 @@ class WindowDisplay final : public Display {
       return false;
     }
     return true;
+  }
+
+  bool RenderCamera(const engine::Camera& camera, int width, int height, glm::vec4 background,
+                    std::vector<uint8_t>& rgba) override {
+    Image img = renderer_.RenderToImage(camera.world(), nullptr, width, height, true, &camera, background);
+    if (img.empty()) return false;
+    rgba = std::move(img.rgba);
+    return true;
+  }
+
+  bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba) override {
+    Image img;
+    img.width = width;
+    img.height = height;
+    img.rgba = rgba;
+    return SavePng(img, file.string());
   }
 
  private:

@@ -8,7 +8,6 @@
 #include "app/scenes/FlowScriptHooks.h"
 #include "app/scenes/LevelScene.h"
 #include "core/BaseValueTextSetter.h"
-#include "core/CoreAssets.h"
 #include "economy/CoinFlyCurves.h"
 #include "economy/CurrencyManager.h"
 #include "engine/DataAsset.h"
@@ -22,9 +21,8 @@
 namespace app {
 
 void InstallScenes(engine::World& world, const SceneContext& ctx) {
-  // Data assets first: the builders hand them to their holders by name.
+  // The core assets are loaded by now (Game::Setup); the scenes' own assets come here.
   engine::DataCheck check;
-  Quillmark::Core::LoadCoreAssets(ctx.assets, check);
   engine::DataFile coinFile(ctx.assets / Quillmark::Economy::CoinFlyCurves::kFileName);
   auto coinFly =
       std::make_shared<const Quillmark::Economy::CoinFlyCurves>(Quillmark::Economy::CoinFlyCurves::Load(coinFile));
