@@ -1,6 +1,9 @@
 // The windowed display: an SDL window with the GL renderer drawing the World and its UI.
 #include <memory>
 
+#include <SDL.h>
+
+#include "app/devpanel/DevPanel.h"
 #include "app/render/GLRenderer.h"
 #include "app/run/Display.h"
 #include "app/render/Image.h"
@@ -10,6 +13,7 @@
 #include "engine/World.h"
 #include "engine/render/Looks.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/ScreenSettings.h"
 
 namespace app {
 
@@ -17,7 +21,10 @@ namespace {
 
 class WindowDisplay final : public Display, public Quillmark::Core::IOffscreenRenderer {
  public:
-  ~WindowDisplay() override { Quillmark::Core::CaptureScreenshot::SetRenderer(nullptr); }
+  ~WindowDisplay() override {
+    Quillmark::Core::CaptureScreenshot::SetRenderer(nullptr);
+    platform::ScreenSettings::SetHandler(nullptr);
+  }
 
   bool Open(std::string& error) {
     WindowSettings settings;
@@ -32,6 +39,14 @@ class WindowDisplay final : public Display, public Quillmark::Core::IOffscreenRe
     }
     // The developer screenshot tools draw through us while the window lives.
     Quillmark::Core::CaptureScreenshot::SetRenderer(this);
+    if (devPanel_.Init(window_.sdlWindow(), window_.glContext()))
+      window_.eventFilter = [this](const SDL_Event& e) { return devPanel_.HandleEvent(e); };
+    platform::ScreenSettings::SetHandler([](bool neverSleep) {
+      if (neverSleep)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
+    });
     return true;
   }
 
@@ -39,6 +54,7 @@ class WindowDisplay final : public Display, public Quillmark::Core::IOffscreenRe
 
   void Present(engine::World& world) override {
     renderer_.Render(world, DrawListOf(world));
+    devPanel_.Draw(world);
     window_.Swap();
   }
 
@@ -50,6 +66,7 @@ class WindowDisplay final : public Display, public Quillmark::Core::IOffscreenRe
     }
     // Draw the current state again into the back buffer and read it before any swap.
     renderer_.Render(*world, DrawListOf(*world));
+    devPanel_.Redraw();
     if (!renderer_.SaveScreenshotPng(file)) {
       why = "cannot write " + file;
       return false;
@@ -80,6 +97,7 @@ class WindowDisplay final : public Display, public Quillmark::Core::IOffscreenRe
   }
   Window window_;
   GLRenderer renderer_;
+  DevPanel devPanel_;  // last: it goes before the GL context it draws with
 };
 
 }  // namespace

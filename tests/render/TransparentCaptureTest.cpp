@@ -8,7 +8,7 @@
 #include <stb_image.h>
 
 #include "app/run/Display.h"
-#include "app/scenes/DemoScene.h"
+#include "app/scenes/Art.h"
 #include "core/CaptureScreenshot.h"
 #include "engine/World.h"
 #include "engine/render/Looks.h"
@@ -24,7 +24,12 @@ TEST(TransparentCaptureTest, WritesAPngWithClearCornersAndAnOpaqueRocket) {
   auto display = app::OpenWindowDisplay(world, error);
   ASSERT_TRUE(display) << error;
   ASSERT_NE(Quillmark::Core::CaptureScreenshot::Renderer(), nullptr);
-  app::BuildDemoScene(world);
+  // A camera straight in front of a rocket whose body fills the middle of the picture.
+  auto* cam = world.CreateObject("Main Camera");
+  cam->transform().localPosition = {0, 1.7f, -10.0f};
+  cam->AddComponent<engine::Camera>()->fieldOfView = 40.0f;
+  world.CreateObject("Sun")->AddComponent<engine::Light>();
+  app::art::BuildRocket(world, "Rocket", nullptr);
   world.Tick(1.0 / 30.0);
   auto* camera = engine::Camera::main(world);
   ASSERT_NE(camera, nullptr);
