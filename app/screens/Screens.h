@@ -48,7 +48,7 @@ Quillmark::UIManager* AddUIManager(engine::World& w, engine::GameObject* host, e
 // "SettingsCanvas" (off until opened): a dim that closes it on tap, and the panel
 // "SettingsPopup" with the SoundToggle, MusicToggle and VibrationToggle rows and "SettingsClose".
 Quillmark::PopupController* BuildSettingsPopup(engine::World& w);
-// The round gear button at the top right of `screen` that opens `popup`.
+// The round gear button at the right of `screen`, below the counters, that opens `popup`.
 engine::Button* BuildSettingsButton(engine::World& w, engine::GameObject* screen, Quillmark::PopupController* popup);
 // Both of the above: the popup, then the button on the in-game screen.
 Quillmark::PopupController* BuildSettingsButtonAndPopup(engine::World& w, engine::GameObject* ingameScreen);

@@ -98,7 +98,7 @@ PopupController* BuildSettingsPopup(engine::World& w) {
 engine::Button* BuildSettingsButton(engine::World& w, engine::GameObject* screen, PopupController* popup) {
   engine::Button* gear = ui::Button(
       w, "SettingsButton", screen,
-      {.anchor = {1.0f, 1.0f}, .pivot = {1.0f, 1.0f}, .size = {136, 136}, .position = {-40, -44}}, "\u2699",
+      {.anchor = {1.0f, 1.0f}, .pivot = {1.0f, 1.0f}, .size = {136, 136}, .position = {-40, -210}}, "\u2699",
       style::kRibbonOrange, 84.0f);
   gear->gameObject()->GetComponent<engine::Image>()->sprite = "circle";
   engine::Ref<PopupController> ref(popup);
