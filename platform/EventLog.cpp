@@ -1,85 +1,43 @@
 #include "platform/EventLog.h"
 
 #include <fstream>
-#include <mutex>
 
 #include "engine/Log.h"
 
 namespace platform {
 
-namespace {
+std::filesystem::path EventLog::file_;
+std::deque<nlohmann::json> EventLog::recent_;
+bool EventLog::warned_ = false;
 
-struct State {
-  std::mutex mutex;
-  std::ofstream out;
-  std::filesystem::path path;
-  bool warnedWriteFailure = false;
-};
-
-State& Shared() {
-  static State state;
-  return state;
+void EventLog::SetFolder(const std::filesystem::path& folder) {
+  file_ = folder.empty() ? std::filesystem::path() : folder / kFileName;
+  warned_ = false;
 }
 
-}  // namespace
+const std::filesystem::path& EventLog::file() { return file_; }
 
-bool EventLog::Open(const std::filesystem::path& file) {
-  State& s = Shared();
-  std::lock_guard lock(s.mutex);
-  if (s.out.is_open()) s.out.close();
-  s.out.clear();
-  s.out.open(file, std::ios::app | std::ios::binary);
-  s.warnedWriteFailure = false;
-  if (!s.out.is_open()) {
-    s.path.clear();
-    engine::Log().error("event log: cannot open {}; events are not written to disk", file.string());
-    return false;
+void EventLog::Append(const nlohmann::json& entry) {
+  recent_.push_back(entry);
+  while (recent_.size() > kKeptInMemory) recent_.pop_front();
+  if (file_.empty()) return;
+  // Opened for each entry: events are rare, and a line is whole on disk once Append returns.
+  std::ofstream out(file_, std::ios::app | std::ios::binary);
+  if (out) out << entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (!out) {
+    if (!warned_) engine::Log().warn("event log: cannot write {}; entries stay in memory", file_.string());
+    warned_ = true;
+    return;
   }
-  s.path = file;
-  return true;
+  warned_ = false;
 }
 
-void EventLog::Close() {
-  State& s = Shared();
-  std::lock_guard lock(s.mutex);
-  if (s.out.is_open()) s.out.close();
-  s.path.clear();
-}
+std::vector<nlohmann::json> EventLog::Recent() { return {recent_.begin(), recent_.end()}; }
 
-bool EventLog::IsOpen() {
-  State& s = Shared();
-  std::lock_guard lock(s.mutex);
-  return s.out.is_open();
-}
-
-std::filesystem::path EventLog::Path() {
-  State& s = Shared();
-  std::lock_guard lock(s.mutex);
-  return s.path;
-}
-
-// Dumped before locking; text that is not valid UTF-8 is replaced, never thrown.
-bool EventLog::Append(const nlohmann::json& entry) {
-  return AppendLine(entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-}
-
-bool EventLog::Append(const nlohmann::ordered_json& entry) {
-  return AppendLine(entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-}
-
-bool EventLog::AppendLine(const std::string& line) {
-  State& s = Shared();
-  std::lock_guard lock(s.mutex);
-  if (!s.out.is_open()) return false;
-  s.out << line << '\n';
-  s.out.flush();
-  if (!s.out) {
-    if (!s.warnedWriteFailure) engine::Log().error("event log: writing {} failed", s.path.string());
-    s.warnedWriteFailure = true;
-    s.out.clear();
-    return false;
-  }
-  return true;
+void EventLog::Reset() {
+  recent_.clear();
+  file_.clear();
+  warned_ = false;
 }
 
 }  // namespace platform

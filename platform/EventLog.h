@@ -1,10 +1,14 @@
 #pragma once
-// The save folder's event log: one JSON object a line, appended as analytics and attribution
-// events go out, so a run can be read back afterwards (tests, support). One log for the process,
-// opened by the app at start-up and closed at exit; with none open, appends are dropped. Lines
-// are flushed as they are written, so a crash loses nothing already sent. Any thread.
+// The event log of the outside-service stand-ins: one JSON object a line in event-log.jsonl in
+// the save folder, appended as things happen (analytics events, ad events, level reports,
+// attribution milestones). The app points it at the save folder at start; until then (tests,
+// --check-data) entries are only kept in memory. The last entries of this run stay in memory
+// too, for tests and the developer panel. Process-wide; main thread only.
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,24 +16,26 @@ namespace platform {
 
 class EventLog {
  public:
-  EventLog() = delete;
+  static constexpr const char* kFileName = "event-log.jsonl";
+  static constexpr size_t kKeptInMemory = 512;
 
-  static constexpr const char* kFileName = "events.jsonl";
+  // Appends to `folder`/event-log.jsonl from now on; an empty path writes nothing to disk.
+  static void SetFolder(const std::filesystem::path& folder);
+  static const std::filesystem::path& file();
 
-  // Appends to `file` (created when absent). False, with a log line, when it cannot be opened;
-  // the game goes on without an event log.
-  static bool Open(const std::filesystem::path& file);
-  static void Close();
-  static bool IsOpen();
-  static std::filesystem::path Path();
+  // Writes the entry as one line. A file that cannot be written is logged (once until it works
+  // again) and the entry is kept in memory all the same: a report never stops the game.
+  static void Append(const nlohmann::json& entry);
 
-  // One compact line. False when no log is open or the write failed.
-  static bool Append(const nlohmann::json& entry);
-  // The same, keeping the entry's key order on the line.
-  static bool Append(const nlohmann::ordered_json& entry);
+  // This run's entries, oldest first (at most kKeptInMemory).
+  static std::vector<nlohmann::json> Recent();
+  // Tests: forget this run's entries and stop writing to disk.
+  static void Reset();
 
  private:
-  static bool AppendLine(const std::string& line);
+  static std::filesystem::path file_;
+  static std::deque<nlohmann::json> recent_;
+  static bool warned_;
 };
 
 }  // namespace platform

@@ -45,7 +45,7 @@ Game::Game(Options options) : options_(std::move(options)) {}
 Game::~Game() {
   world_.reset();
   platform::MetricsService::WaitForDependencyCheck();
-  platform::EventLog::Close();
+  platform::EventLog::SetFolder({});
   engine::AudioBackend::Set(nullptr);  // closes the device before the window goes
   display_.reset();
 }
@@ -71,7 +71,7 @@ bool Game::Setup(std::string& error) {
     engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(manualClock_));
   }
   world_->AddOwnedSystem<StoreCommitSystem>({engine::FramePhase::EndOfFrame});
-  platform::EventLog::Open(saveDir_ / platform::EventLog::kFileName);
+  platform::EventLog::SetFolder(saveDir_);
   AdOverlaySettings adOverlay;
   if (!SetupAds(seed, adOverlay, error)) return false;
 

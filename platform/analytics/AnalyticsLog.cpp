@@ -16,8 +16,8 @@ nlohmann::ordered_json AnalyticsRecord::ToJson() const {
 }
 
 void AnalyticsLog::Write(const AnalyticsRecord& record) {
-  const nlohmann::ordered_json line = record.ToJson();
-  EventLog::Append(line);
+  // The event log keeps keys in name order; the capture keeps the parameters as sent.
+  EventLog::Append(nlohmann::json(record.ToJson()));
   const std::string params = HasParams(record.params) ? " " + record.params.dump() : std::string();
   if (record.level)
     engine::Log().info("analytics [{}] {} level={}{}", record.service, record.name, *record.level, params);

@@ -1,7 +1,7 @@
 #pragma once
 // Where the analytics stand-ins deliver: every event becomes one JSON line in the save folder's
 // event log and one line in the debug log, and is handed to any live AnalyticsCapture (tests).
-// Stateless apart from the captures; any thread.
+// Stateless apart from the captures; main thread (the event log is).
 #include <optional>
 #include <string>
 
