@@ -119,7 +119,7 @@ void AdOverlay::PresentRewarded(platform::AdDone done) { Open(Screen::Rewarded, 
 void AdOverlay::Open(Screen screen, platform::AdDone done) {
   if (screen_ != Screen::None) Finish(platform::RewardedResult::Skipped);  // the service never overlaps ads
   screen_ = screen;
-  elapsed_ = 0.0f;
+  elapsed_ = 0.0;
   done_ = std::move(done);
   Refresh();
 }
@@ -129,16 +129,16 @@ void AdOverlay::SetBannerVisible(bool visible) {
 }
 
 bool AdOverlay::interstitialClosable() const {
-  return screen_ == Screen::Interstitial && elapsed_ >= settings_.interstitialCloseAfterSeconds;
+  return screen_ == Screen::Interstitial && Reached(settings_.interstitialCloseAfterSeconds);
 }
 
 bool AdOverlay::rewardedWatched() const {
-  return screen_ == Screen::Rewarded && elapsed_ >= settings_.rewardedVideoSeconds;
+  return screen_ == Screen::Rewarded && Reached(settings_.rewardedVideoSeconds);
 }
 
 float AdOverlay::rewardedProgress() const {
   if (screen_ != Screen::Rewarded) return 0.0f;
-  return std::clamp(elapsed_ / settings_.rewardedVideoSeconds, 0.0f, 1.0f);
+  return std::clamp(static_cast<float>(elapsed_ / settings_.rewardedVideoSeconds), 0.0f, 1.0f);
 }
 
 bool AdOverlay::bannerShown() const { return banner_ && banner_->activeSelf(); }
@@ -154,7 +154,7 @@ void AdOverlay::CloseRewarded() {
 
 void AdOverlay::Finish(platform::RewardedResult result) {
   screen_ = Screen::None;
-  elapsed_ = 0.0f;
+  elapsed_ = 0.0;
   auto done = std::exchange(done_, nullptr);
   Refresh();
   if (done) done(result);
@@ -171,7 +171,7 @@ void AdOverlay::Refresh() {
   if (rewarded_) rewarded_->SetActive(screen_ == Screen::Rewarded);
   if (screen_ == Screen::Interstitial) {
     const bool closable = interstitialClosable();
-    const int left = static_cast<int>(std::ceil(settings_.interstitialCloseAfterSeconds - elapsed_));
+    const int left = static_cast<int>(std::ceil(settings_.interstitialCloseAfterSeconds - elapsed_ - 1e-4));
     if (countdown_) {
       countdown_->gameObject()->SetActive(!closable);
       countdown_->text = "Close in " + std::to_string(std::max(left, 1));
@@ -181,7 +181,7 @@ void AdOverlay::Refresh() {
   if (screen_ == Screen::Rewarded) {
     const bool watched = rewardedWatched();
     if (rewardedBar_) rewardedBar_->fillAmount = rewardedProgress();
-    const int left = static_cast<int>(std::ceil(settings_.rewardedVideoSeconds - elapsed_));
+    const int left = static_cast<int>(std::ceil(settings_.rewardedVideoSeconds - elapsed_ - 1e-4));
     if (rewardedStatus_)
       rewardedStatus_->text = watched ? "Reward earned! Close to collect it."
                                       : "Reward in " + std::to_string(std::max(left, 1)) + " s";

@@ -44,10 +44,12 @@ class AdOverlay : public platform::AdPresenter {
   void Open(Screen screen, platform::AdDone done);
   void Finish(platform::RewardedResult result);
   void Refresh();
+  // Whether `seconds` have passed; a frame that lands on the mark counts despite rounding.
+  bool Reached(float seconds) const { return elapsed_ + 1e-4 >= seconds; }
 
   AdOverlaySettings settings_;
   Screen screen_ = Screen::None;
-  float elapsed_ = 0.0f;  // real seconds since the current ad opened
+  double elapsed_ = 0.0;  // real seconds since the current ad opened
   platform::AdDone done_;
 
   engine::Ref<engine::GameObject> interstitial_, rewarded_, banner_;
