@@ -4,7 +4,8 @@
 // subscribe. It also carries handlers that have no target object of their own (lambdas): the
 // lambda lives in a node owned by the subscription. A node released while some event is being
 // raised is disarmed at once and freed once the outermost raise has returned, so a handler may
-// drop any subscription, its own included, in the middle of a raise.
+// drop any subscription, its own included, in the middle of a raise. The event must outlive the
+// subscription (the bus's events live for the process).
 #include <functional>
 #include <memory>
 #include <utility>
