@@ -124,7 +124,8 @@ bool Game::SetupAds(uint64_t seed, AdOverlaySettings& overlay, std::string& erro
       platform::MediationSettings::Load(file, envKey ? envKey : "", options_.adsAppKey);
   overlay = AdOverlaySettings::Load(file);
   if (!file.ok()) {
-    error = file.errors().front();
+    error = "the data assets have problems:";
+    for (auto& e : file.errors()) error += "\n  " + e;
     return false;
   }
   engine::Log().info("mediation: app key from the {}", settings.keySource);
@@ -140,6 +141,10 @@ int Game::CheckData() {
   std::vector<std::string> problems = CheckAllData(AssetsFolder(options_));
   engine::DataCheck check;
   Quillmark::Core::LoadCoreAssets(AssetsFolder(options_), check);
+  engine::DataFile ads(AssetsFolder(options_) / "ads.json");
+  platform::MediationSettings::Load(ads, "", "");
+  AdOverlaySettings::Load(ads);
+  check.Add(ads);
   problems.insert(problems.end(), check.errors().begin(), check.errors().end());
   for (auto& p : problems) std::cerr << p << "\n";
   if (!problems.empty()) {
