@@ -117,7 +117,7 @@ bool AdsManager::TryShowInterstitial(std::function<void()> onClosed, const platf
   }
   if (!PassesLevelGate()) return false;
   QuillAnalytics::SendEvent(Events::InterTapped, eventParams);
-  if (!IsInterstitalCooldownFinished() || !adaptor_->IsInterstitialReady()) return false;
+  if (!IsInterstitalCooldownFinished() || !adaptor_ || !adaptor_->IsInterstitialReady()) return false;
 
   QuillAnalytics::SendEvent(Events::InterStarted, eventParams);
   AdStarted();
@@ -138,7 +138,7 @@ bool AdsManager::TryShowInterstitial(std::function<void()> onClosed, const platf
 bool AdsManager::TryShowRewarded(std::function<void()> onFinished, std::function<void()> onSkipped,
                                  std::function<void()> onFailed, const platform::AnalyticsParams& eventParams) {
   QuillAnalytics::SendEvent(Events::RewardedTapped, eventParams);
-  if (!adaptor_->IsRewardedReady()) return false;
+  if (!adaptor_ || !adaptor_->IsRewardedReady()) return false;
 
   QuillAnalytics::SendEvent(Events::RewardedStarted, eventParams);
   AdStarted();
