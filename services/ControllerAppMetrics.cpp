@@ -24,7 +24,8 @@ void DependenciesChecked(platform::DependencyStatus status) {
   if (status == platform::DependencyStatus::Available)
     platform::MetricsService::FetchDefaultApp();
   else
-    engine::Log().error("metrics: could not resolve all dependencies: {}", platform::MetricsService::StatusName(status));
+    engine::Log().error("metrics: could not resolve all dependencies: {}",
+                        platform::MetricsService::StatusName(status));
 }
 
 }  // namespace
@@ -46,9 +47,9 @@ void ControllerAppMetrics::Awake() {
   registered_ = true;
   world().DontDestroyOnLoad(gameObject());
   platform::MetricsService::CheckDependencies(&DependenciesChecked);
-  impressions_ = platform::NotifierSubscription(
-      platform::MediationService::Instance().onImpressionData,
-      [this](const platform::ImpressionData& d) { ImpressionDataReadyEvent(d); });
+  impressions_ =
+      platform::NotifierSubscription(platform::MediationService::Instance().onImpressionData,
+                                     [this](const platform::ImpressionData& d) { ImpressionDataReadyEvent(d); });
 }
 
 void ControllerAppMetrics::OnEnable() {

@@ -22,8 +22,7 @@ class MediationAdsAdaptor {
   void ShowInterstitial(std::function<void()> onClosed);
   // Replaces the pending rewarded-result callback and shows the video: Finished calls
   // onFinished, Skipped onSkipped, Failed onFailed (any may be empty).
-  void ShowRewarded(std::function<void()> onFinished, std::function<void()> onSkipped,
-                    std::function<void()> onFailed);
+  void ShowRewarded(std::function<void()> onFinished, std::function<void()> onSkipped, std::function<void()> onFailed);
   void ShowBanner();
   void HideBanner();
   bool IsInterstitialReady() const;

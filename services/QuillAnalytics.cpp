@@ -38,7 +38,8 @@ platform::AnalyticsParams ButtonsParams::Source(const std::string& name) {
 }
 
 // Each set's value is its own field name.
-#define QUILLMARK_SOURCE_SET(field) const platform::AnalyticsParams ButtonsParams::field = ButtonsParams::Source(#field);
+#define QUILLMARK_SOURCE_SET(field) \
+  const platform::AnalyticsParams ButtonsParams::field = ButtonsParams::Source(#field);
 QUILLMARK_SOURCE_SET(IdleBoosterUpgrade)
 QUILLMARK_SOURCE_SET(IdleLiftOffRW)
 QUILLMARK_SOURCE_SET(IdleCashBoxClaimRW)

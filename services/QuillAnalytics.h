@@ -44,11 +44,11 @@ class QuillAnalytics : public engine::Component {
     static const std::string InterSuccessful;
     static const std::string PlanetUnlocked;
     static const std::string PlanetChanged;
-    static const std::string RocketEquipped;        // prefix: the rocket index follows
-    static const std::string IdleModuleUpgraded;    // prefix
-    static const std::string IdleCashBoxClaim;      // prefix
+    static const std::string RocketEquipped;      // prefix: the rocket index follows
+    static const std::string IdleModuleUpgraded;  // prefix
+    static const std::string IdleCashBoxClaim;    // prefix
     static const std::string IdlePanelVisit;
-    static const std::string UserArrivedToPlanet;   // prefix: the planet index follows
+    static const std::string UserArrivedToPlanet;  // prefix: the planet index follows
     static const std::string HighScoreModePanelVisit;
     static const std::string HighScoreModePlayed;
   };

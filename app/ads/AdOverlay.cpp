@@ -45,9 +45,9 @@ AdOverlay* AdOverlay::Create(engine::World& w, const AdOverlaySettings& settings
   w.DontDestroyOnLoad(root);
 
   // Banner first, so a full-screen ad draws over it.
-  auto* banner = ui::Panel(w, "AdBanner", root,
-                           {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .size = {0.0f, settings.bannerHeight}},
-                           kBannerColor);
+  auto* banner =
+      ui::Panel(w, "AdBanner", root,
+                {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .size = {0.0f, settings.bannerHeight}}, kBannerColor);
   auto* bannerRect = banner->gameObject()->GetComponent<engine::RectTransform>();
   bannerRect->anchorMin = {0.0f, 0.0f};
   bannerRect->anchorMax = {1.0f, 0.0f};
@@ -61,8 +61,9 @@ AdOverlay* AdOverlay::Create(engine::World& w, const AdOverlaySettings& settings
            {1.0f, 0.85f, 0.2f, 1.0f});
   ui::Text(w, "AdInterstitialBody", inter, {.size = {1000, 200}, .position = {0, 20}},
            "A short break.\nYour rocket waits for you.", 64.0f);
-  auto* countdown = ui::Text(w, "AdInterstitialCountdown", inter,
-                             {.anchor = {1, 1}, .pivot = {1, 1}, .size = {420, 110}, .position = {-40, -60}}, "", 48.0f);
+  auto* countdown =
+      ui::Text(w, "AdInterstitialCountdown", inter,
+               {.anchor = {1, 1}, .pivot = {1, 1}, .size = {420, 110}, .position = {-40, -60}}, "", 48.0f);
   auto* interClose = ui::Button(w, "AdInterstitialClose", inter,
                                 {.anchor = {1, 1}, .pivot = {1, 1}, .size = {260, 110}, .position = {-40, -60}},
                                 "CLOSE", kCloseColor, 52.0f);
@@ -71,7 +72,8 @@ AdOverlay* AdOverlay::Create(engine::World& w, const AdOverlaySettings& settings
   auto* rewarded = Backdrop(w, "AdRewarded", root, kRewardedBackdrop);
   ui::Text(w, "AdRewardedTitle", rewarded, {.size = {1000, 140}, .position = {0, 520}}, "REWARDED VIDEO", 96.0f,
            {1.0f, 0.85f, 0.2f, 1.0f});
-  auto* video = ui::Panel(w, "AdRewardedVideo", rewarded, {.size = {920, 560}, .position = {0, 80}}, kVideoPanel, 40.0f);
+  auto* video =
+      ui::Panel(w, "AdRewardedVideo", rewarded, {.size = {920, 560}, .position = {0, 80}}, kVideoPanel, 40.0f);
   ui::Text(w, "AdRewardedVideoText", video->gameObject(), {.size = {860, 300}, .position = {0, 40}},
            "Watch to the end\nto earn your reward", 64.0f);
   ui::Panel(w, "AdRewardedBarBack", video->gameObject(),
@@ -183,8 +185,8 @@ void AdOverlay::Refresh() {
     if (rewardedBar_) rewardedBar_->fillAmount = rewardedProgress();
     const int left = static_cast<int>(std::ceil(settings_.rewardedVideoSeconds - elapsed_ - 1e-4));
     if (rewardedStatus_)
-      rewardedStatus_->text = watched ? "Reward earned! Close to collect it."
-                                      : "Reward in " + std::to_string(std::max(left, 1)) + " s";
+      rewardedStatus_->text =
+          watched ? "Reward earned! Close to collect it." : "Reward in " + std::to_string(std::max(left, 1)) + " s";
     if (rewardedClose_) SetCaption(rewardedClose_.Get(), watched ? "CLOSE" : "SKIP");
   }
 }

@@ -7,7 +7,8 @@ namespace app {
 AdOverlaySettings AdOverlaySettings::Load(engine::DataFile& file) {
   AdOverlaySettings s;
   s.sortOrder = file.Int("/overlay/sortOrder", s.sortOrder);
-  s.interstitialCloseAfterSeconds = file.Float("/overlay/interstitialCloseAfterSeconds", s.interstitialCloseAfterSeconds);
+  s.interstitialCloseAfterSeconds =
+      file.Float("/overlay/interstitialCloseAfterSeconds", s.interstitialCloseAfterSeconds);
   s.rewardedVideoSeconds = file.Float("/overlay/rewardedVideoSeconds", s.rewardedVideoSeconds);
   s.bannerHeight = file.Float("/overlay/bannerHeight", s.bannerHeight);
   if (s.interstitialCloseAfterSeconds < 0.0f) {

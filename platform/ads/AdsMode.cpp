@@ -6,8 +6,11 @@ namespace platform {
 
 namespace {
 constexpr std::pair<AdsMode, const char*> kModes[] = {
-    {AdsMode::ReadyFinish, "ready-finish"}, {AdsMode::Finish, "finish"}, {AdsMode::NeverReady, "never-ready"},
-    {AdsMode::Skip, "skip"},                {AdsMode::Fail, "fail"},
+    {AdsMode::ReadyFinish, "ready-finish"},
+    {AdsMode::Finish, "finish"},
+    {AdsMode::NeverReady, "never-ready"},
+    {AdsMode::Skip, "skip"},
+    {AdsMode::Fail, "fail"},
 };
 }  // namespace
 

@@ -39,7 +39,8 @@ void MetricsService::LogEvent(const std::string& name, const AnalyticsParams& pa
     engine::Log().warn("metrics: an event without a name was dropped");
     return;
   }
-  AnalyticsLog::Write(AnalyticsRecord{kServiceName, name, std::nullopt, HasParams(params) ? params : AnalyticsParams()});
+  AnalyticsLog::Write(
+      AnalyticsRecord{kServiceName, name, std::nullopt, HasParams(params) ? params : AnalyticsParams()});
 }
 
 void MetricsService::CheckDependencies(std::function<void(DependencyStatus)> continuation) {
@@ -58,10 +59,14 @@ void MetricsService::SetSimulatedStatus(DependencyStatus status) { simulatedStat
 
 const char* MetricsService::StatusName(DependencyStatus status) {
   switch (status) {
-    case DependencyStatus::Available: return "Available";
-    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::UnavailableDisabled:
+      return "UnavailableDisabled";
+    case DependencyStatus::UnavailableMissing:
+      return "UnavailableMissing";
+    case DependencyStatus::UnavailableOther:
+      return "UnavailableOther";
   }
   return "Unknown";
 }

@@ -35,9 +35,8 @@ class MediationFixture : public ::testing::Test {
     service().SetInterstitialClosedCallback([this] { answers.push_back("closed"); });
   }
   void ExpectRewardedResult() {
-    service().SetRewardedResultCallback([this](platform::RewardedResult r) {
-      answers.push_back("result:" + std::to_string(static_cast<int>(r)));
-    });
+    service().SetRewardedResultCallback(
+        [this](platform::RewardedResult r) { answers.push_back("result:" + std::to_string(static_cast<int>(r))); });
   }
 
   std::vector<std::string> answers;

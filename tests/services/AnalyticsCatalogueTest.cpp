@@ -102,13 +102,8 @@ TEST_F(AnalyticsCatalogueTest, SuccessSendsALevelMilestoneOnlyAtTheListedCounts)
     std::vector<platform::AnalyticsRecord> sent;
   };
   const std::vector<Case> cases = {
-      {0, {}},
-      {5, {Metrics("levelcompleted5")}},
-      {25, {}},
-      {30, {Metrics("levelcompleted30")}},
-      {35, {}},
-      {100, {Metrics("levelcompleted100")}},
-      {110, {}},
+      {0, {}},  {5, {Metrics("levelcompleted5")}},     {25, {}},  {30, {Metrics("levelcompleted30")}},
+      {35, {}}, {100, {Metrics("levelcompleted100")}}, {110, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.liftOffs);

@@ -1,8 +1,8 @@
 // The interstitial gate in its order: ad-free, start level (or the planet rule), "int_tapped",
 // cooldown and readiness; what a shown interstitial reports and resets when it closes; the
 // one-time action after the first interstitial.
-#include "AdsTestKit.h"
 #include <algorithm>
+#include "AdsTestKit.h"
 
 #include "core/EventManager.h"
 #include "core/SaveManager.h"
@@ -34,13 +34,22 @@ TEST_F(InterstitialGateTest, TheGateDecidesInItsOrder) {
   const Strings tappedAndShown = {"int_tapped", "int_impression"};
   const std::vector<Case> cases = {
       {.name = "ad-free: closed at once, nothing reported", .noAds = true, .returned = true, .closedAtOnce = true},
-      {.name = "ad-free beats a failing level gate", .noAds = true, .startLevel = 9, .returned = true,
+      {.name = "ad-free beats a failing level gate",
+       .noAds = true,
+       .startLevel = 9,
+       .returned = true,
        .closedAtOnce = true},
       {.name = "start level 3 with 2 levels done", .startLevel = 3, .levelsDone = 2, .returned = false},
-      {.name = "start level 3 with 3 levels done", .startLevel = 3, .levelsDone = 3, .returned = true,
+      {.name = "start level 3 with 3 levels done",
+       .startLevel = 3,
+       .levelsDone = 3,
+       .returned = true,
        .sent = tappedAndShown},
       {.name = "planet rule on planet 0", .startLevel = -1, .levelsDone = 50, .returned = false},
-      {.name = "planet rule on planet 1", .startLevel = -1, .currentPlanet = 1, .returned = true,
+      {.name = "planet rule on planet 1",
+       .startLevel = -1,
+       .currentPlanet = 1,
+       .returned = true,
        .sent = tappedAndShown},
       {.name = "cooldown running", .timer = 29, .returned = false, .sent = {"int_tapped"}},
       {.name = "cooldown just over", .timer = 30, .returned = true, .sent = tappedAndShown},

@@ -19,12 +19,9 @@ TEST_F(InterstitialTickerTest, CountsRealOrGameSecondsAsTheSwitchSays) {
     int counted;
   };
   const std::vector<Case> cases = {
-      {"real time, running", false, 1.0f, 3.5, 3},
-      {"real time, paused", false, 0.0f, 3.5, 3},
-      {"real time, slowed", false, 0.5f, 3.5, 3},
-      {"game time, running", true, 1.0f, 3.5, 3},
-      {"game time, paused", true, 0.0f, 3.5, 0},
-      {"game time, slowed", true, 0.5f, 4.5, 2},
+      {"real time, running", false, 1.0f, 3.5, 3}, {"real time, paused", false, 0.0f, 3.5, 3},
+      {"real time, slowed", false, 0.5f, 3.5, 3},  {"game time, running", true, 1.0f, 3.5, 3},
+      {"game time, paused", true, 0.0f, 3.5, 0},   {"game time, slowed", true, 0.5f, 4.5, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

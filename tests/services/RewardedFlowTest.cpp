@@ -33,8 +33,11 @@ TEST_F(RewardedFlowTest, EachOutcomeReportsAndCallsItsOwnReaction) {
   const auto tapped = Publisher("rw_tapped", 3, Source("FreeSkill"));
   const auto started = Publisher("rw_impression", 3, Source("FreeSkill"));
   const std::vector<Case> cases = {
-      {AdsMode::Finish, true, {"finished"},
-       {tapped, started, Publisher("rw_successful", 3, Source("FreeSkill")), Metrics("watch_rewarded")}, true},
+      {AdsMode::Finish,
+       true,
+       {"finished"},
+       {tapped, started, Publisher("rw_successful", 3, Source("FreeSkill")), Metrics("watch_rewarded")},
+       true},
       {AdsMode::Skip, true, {"skipped"}, {tapped, started, Publisher("rw_skipped", 3, Source("FreeSkill"))}, false},
       {AdsMode::Fail, true, {"failed"}, {tapped, started, Publisher("rw_failed", 3, Source("FreeSkill"))}, false},
       {AdsMode::NeverReady, false, {}, {tapped}, false},
