@@ -21,9 +21,9 @@ void EventLog::Append(const nlohmann::json& entry) {
   recent_.push_back(entry);
   while (recent_.size() > kKeptInMemory) recent_.pop_front();
   if (file_.empty()) return;
-  // Opened for each entry: events are rare, and a line is whole on disk once Append returns.
+  // Opened per entry: the events are rare, and a line is complete on disk once Append returns.
   std::ofstream out(file_, std::ios::app | std::ios::binary);
-  if (out) out << entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (out) out << entry.dump() << '\n';
   if (!out) {
     if (!warned_) engine::Log().warn("event log: cannot write {}; entries stay in memory", file_.string());
     warned_ = true;
@@ -33,6 +33,13 @@ void EventLog::Append(const nlohmann::json& entry) {
 }
 
 std::vector<nlohmann::json> EventLog::Recent() { return {recent_.begin(), recent_.end()}; }
+
+int EventLog::Count(const std::string& field, const std::string& value) {
+  int n = 0;
+  for (const auto& e : recent_)
+    if (auto it = e.find(field); it != e.end() && it->is_string() && it->get<std::string>() == value) ++n;
+  return n;
+}
 
 void EventLog::Reset() {
   recent_.clear();

@@ -1,9 +1,9 @@
 #pragma once
-// The event log of the outside-service stand-ins: one JSON object a line in event-log.jsonl in
-// the save folder, appended as things happen (analytics events, ad events, level reports,
-// attribution milestones). The app points it at the save folder at start; until then (tests,
-// --check-data) entries are only kept in memory. The last entries of this run stay in memory
-// too, for tests and the developer panel. Process-wide; main thread only.
+// The event log of the outside-service stand-ins: one JSON object per line in event-log.jsonl in
+// the save folder, appended as things happen (attribution milestones, the publisher's level
+// reports, analytics and ad events). The app points it at the save folder at start; until then
+// (tests, --check-data) entries are only kept in memory. The last entries of this run stay in
+// memory too, for the developer panel, script probes and tests. Process-wide; main thread only.
 #include <cstddef>
 #include <deque>
 #include <filesystem>
@@ -24,11 +24,13 @@ class EventLog {
   static const std::filesystem::path& file();
 
   // Writes the entry as one line. A file that cannot be written is logged (once until it works
-  // again) and the entry is kept in memory all the same: a report never stops the game.
+  // again) and the entry is kept in memory all the same: a service report never stops the game.
   static void Append(const nlohmann::json& entry);
 
   // This run's entries, oldest first (at most kKeptInMemory).
   static std::vector<nlohmann::json> Recent();
+  // How many entries of this run had `field` equal to `value` (e.g. "service", "attribution").
+  static int Count(const std::string& field, const std::string& value);
   // Tests: forget this run's entries and stop writing to disk.
   static void Reset();
 

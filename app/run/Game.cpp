@@ -20,7 +20,6 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/DataAsset.h"
-#include "platform/EventLog.h"
 #include "platform/ads/AdsMode.h"
 #include "platform/ads/MediationService.h"
 #include "platform/ads/MediationSettings.h"
@@ -48,7 +47,6 @@ Game::Game(Options options) : options_(std::move(options)) {}
 Game::~Game() {
   world_.reset();
   platform::MetricsService::WaitForDependencyCheck();
-  platform::EventLog::SetFolder({});
   engine::AudioBackend::Set(nullptr);  // closes the device before the window goes
   display_.reset();
 }
@@ -74,7 +72,6 @@ bool Game::Setup(std::string& error) {
     engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(manualClock_));
   }
   world_->AddOwnedSystem<StoreCommitSystem>({engine::FramePhase::EndOfFrame});
-  platform::EventLog::SetFolder(saveDir_);
   AdOverlaySettings adOverlay;
   if (!SetupAds(seed, adOverlay, error)) return false;
 
