@@ -10,6 +10,7 @@
 #include "GameFixture.h"
 #include "core/GameStateVariable.h"
 #include "core/LiveValueLibrary.h"
+#include "core/RemoteValueLibrary.h"
 #include "economy/CurrencyManager.h"
 #include "engine/DataAsset.h"
 #include "platform/EventLog.h"
@@ -36,6 +37,10 @@ class FlowFixture : public GameFixture {
     auto library = Quillmark::Core::LiveValueLibrary::Load(file);
     library->EnableAll();
     Quillmark::Core::LiveValueLibrary::SetInstance(std::move(library));
+    // The level scene's ads policy reads its remote values at build time.
+    engine::DataFile remote(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets" /
+                            Quillmark::Core::RemoteValueLibrary::kFileName);
+    Quillmark::Core::RemoteValueLibrary::SetInstance(Quillmark::Core::RemoteValueLibrary::Load(remote));
   }
   ~FlowFixture() override { ResetFlow(); }
 
