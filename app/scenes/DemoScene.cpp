@@ -66,7 +66,7 @@ void BuildDemoScene(engine::World& w) {
   ui::Text(w, "Title", canvas, {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {1000, 200}, .position = {0, -120}},
            "ROCKET MERGE", 120.0f, {1.0f, 0.85f, 0.2f, 1.0f});
   launch->countLabel = ui::Text(w, "LaunchCount", canvas,
-                                {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {900, 100}, .position = {0, -330}},
+                                {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {900, 100}, .position = {0, -400}},
                                 "LAUNCHES: 0", 60.0f);
   auto* button = ui::Button(w, "LaunchButton", canvas,
                             {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .size = {560, 180}, .position = {0, 160}},

@@ -29,12 +29,12 @@ class RoutineTest : public ::testing::Test {
 };
 
 TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitThenResumesNextFrame) {
-  auto r = [](std::vector<std::string>& log) -> engine::Routine {
-    log.push_back("a");
+  auto r = [](std::vector<std::string>& out) -> engine::Routine {
+    out.push_back("a");
     co_await engine::NextFrame{};
-    log.push_back("b");
+    out.push_back("b");
     co_await engine::NextFrame{};
-    log.push_back("c");
+    out.push_back("c");
   };
   auto h = host->StartRoutine(r(log));
   EXPECT_EQ(log, (std::vector<std::string>{"a"}));
@@ -47,13 +47,13 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitThenResumesNextFrame) {
 }
 
 TEST_F(RoutineTest, GameTimeWaitsFreezeAtTimeScaleZeroWhileRealTimeWaitsGoOn) {
-  auto game = [](std::vector<std::string>& log) -> engine::Routine {
+  auto game = [](std::vector<std::string>& out) -> engine::Routine {
     co_await engine::WaitForSeconds{0.5f};
-    log.push_back("game");
+    out.push_back("game");
   };
-  auto real = [](std::vector<std::string>& log) -> engine::Routine {
+  auto real = [](std::vector<std::string>& out) -> engine::Routine {
     co_await engine::WaitForSecondsRealtime{0.5f};
-    log.push_back("real");
+    out.push_back("real");
   };
   host->StartRoutine(game(log));
   host->StartRoutine(real(log));
@@ -67,11 +67,11 @@ TEST_F(RoutineTest, GameTimeWaitsFreezeAtTimeScaleZeroWhileRealTimeWaitsGoOn) {
 
 TEST_F(RoutineTest, WaitUntilAndWhileFollowThePredicate) {
   bool flag = false;
-  auto r = [](bool& f, std::vector<std::string>& log) -> engine::Routine {
+  auto r = [](bool& f, std::vector<std::string>& out) -> engine::Routine {
     co_await engine::WaitUntil{[&f] { return f; }};
-    log.push_back("until");
+    out.push_back("until");
     co_await engine::WaitWhile{[&f] { return f; }};
-    log.push_back("while");
+    out.push_back("while");
   };
   host->StartRoutine(r(flag, log));
   Frame();
@@ -86,15 +86,15 @@ TEST_F(RoutineTest, WaitUntilAndWhileFollowThePredicate) {
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsToCompletionBeforeTheOuterGoesOn) {
-  auto inner = [](std::vector<std::string>& log) -> engine::Routine {
-    log.push_back("inner-start");
+  auto inner = [](std::vector<std::string>& out) -> engine::Routine {
+    out.push_back("inner-start");
     co_await engine::NextFrame{};
-    log.push_back("inner-end");
+    out.push_back("inner-end");
   };
-  auto outer = [inner](std::vector<std::string>& log) -> engine::Routine {
-    log.push_back("outer-start");
-    co_await inner(log);
-    log.push_back("outer-end");
+  auto outer = [inner](std::vector<std::string>& out) -> engine::Routine {
+    out.push_back("outer-start");
+    co_await inner(out);
+    out.push_back("outer-end");
   };
   host->StartRoutine(outer(log));
   EXPECT_EQ(log, (std::vector<std::string>{"outer-start", "inner-start"}));
@@ -103,9 +103,9 @@ TEST_F(RoutineTest, NestedRoutineRunsToCompletionBeforeTheOuterGoesOn) {
 }
 
 TEST_F(RoutineTest, EndOfFrameWaitResumesInTheSameFrameAfterUpdate) {
-  auto r = [](std::vector<std::string>& log) -> engine::Routine {
+  auto r = [](std::vector<std::string>& out) -> engine::Routine {
     co_await engine::EndOfFrame{};
-    log.push_back("eof");
+    out.push_back("eof");
   };
   host->StartRoutine(r(log));
   EXPECT_TRUE(log.empty());
@@ -114,10 +114,10 @@ TEST_F(RoutineTest, EndOfFrameWaitResumesInTheSameFrameAfterUpdate) {
 }
 
 TEST_F(RoutineTest, StopsWhenObjectDeactivatedButNotWhenComponentDisabled) {
-  auto r = [](std::vector<std::string>& log) -> engine::Routine {
+  auto r = [](std::vector<std::string>& out) -> engine::Routine {
     while (true) {
       co_await engine::NextFrame{};
-      log.push_back("tick");
+      out.push_back("tick");
     }
   };
   auto h = host->StartRoutine(r(log));
@@ -132,10 +132,10 @@ TEST_F(RoutineTest, StopsWhenObjectDeactivatedButNotWhenComponentDisabled) {
 }
 
 TEST_F(RoutineTest, StopsWhenOwnerDestroyed) {
-  auto r = [](std::vector<std::string>& log) -> engine::Routine {
+  auto r = [](std::vector<std::string>& out) -> engine::Routine {
     while (true) {
       co_await engine::NextFrame{};
-      log.push_back("tick");
+      out.push_back("tick");
     }
   };
   auto h = host->StartRoutine(r(log));
@@ -149,12 +149,12 @@ TEST_F(RoutineTest, StopsWhenOwnerDestroyed) {
 
 TEST_F(RoutineTest, StoppedFromInsideItsOwnStepStopsAtItsNextWait) {
   engine::RoutineHandle self;
-  auto r = [](engine::RoutineHandle& me, std::vector<std::string>& log) -> engine::Routine {
+  auto r = [](engine::RoutineHandle& me, std::vector<std::string>& out) -> engine::Routine {
     co_await engine::NextFrame{};
     me.Stop();
-    log.push_back("after-stop");  // the current step still finishes
+    out.push_back("after-stop");  // the current step still finishes
     co_await engine::NextFrame{};
-    log.push_back("never");
+    out.push_back("never");
   };
   self = host->StartRoutine(r(self, log));
   Frame();
@@ -163,10 +163,10 @@ TEST_F(RoutineTest, StoppedFromInsideItsOwnStepStopsAtItsNextWait) {
 }
 
 TEST_F(RoutineTest, StopByHandleAndStopAll) {
-  auto r = [](std::vector<std::string>& log, std::string id) -> engine::Routine {
+  auto r = [](std::vector<std::string>& out, std::string id) -> engine::Routine {
     while (true) {
       co_await engine::NextFrame{};
-      log.push_back(id);
+      out.push_back(id);
     }
   };
   auto a = host->StartRoutine(r(log, "a"));

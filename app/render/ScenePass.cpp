@@ -1,0 +1,225 @@
+#include "app/render/ScenePass.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/World.h"
+#include "engine/render/Looks.h"
+
+namespace app {
+
+namespace {
+
+const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  // One triangle that covers the screen.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uBottom;
+uniform vec4 uTint;
+uniform float uExposure;
+out vec4 fragColor;
+void main() {
+  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float up = dir.y;
+  vec4 c;
+  if (up >= 0.0) {
+    // A soft climb from the horizon band to the zenith colour.
+    c = mix(uHorizon, uTop, 1.0 - pow(1.0 - up, 2.5));
+  } else {
+    // Below the horizon the band fades quickly into the ground-haze colour.
+    c = mix(uHorizon, uBottom, 1.0 - pow(1.0 + up, 6.0));
+  }
+  c *= uTint;
+  fragColor = vec4(c.rgb * uExposure, c.a);
+}
+)";
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out float vLocalY;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorldPos = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vLocalY = aPosition.y;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorldPos;
+in vec3 vNormal;
+in float vLocalY;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uLightDir;     // the way the light travels
+uniform vec3 uLightColor;
+uniform float uLightIntensity;
+uniform float uAmbient;
+uniform vec3 uCameraPos;
+uniform float uFillCut;     // local height above which the mesh is not drawn
+out vec4 fragColor;
+void main() {
+  if (vLocalY > uFillCut) discard;
+  vec3 n = normalize(vNormal);
+  vec3 toCamera = normalize(uCameraPos - vWorldPos);
+  // Faces seen from behind (the inside of a partly filled mesh) light as if they faced us.
+  if (dot(n, toCamera) < 0.0) n = -n;
+  // Slightly wrapped lambert: the side turned away from the light keeps some shape.
+  float diffuse = max((dot(n, -uLightDir) + 0.2) / 1.2, 0.0) * uLightIntensity;
+  // Ambient is a little stronger from above so undersides do not go flat.
+  float ambient = uAmbient * (0.85 + 0.15 * n.y);
+  vec3 lit = uColor.rgb * (ambient + diffuse * uLightColor);
+  float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * 0.3;
+  vec3 c = lit + rim * mix(uColor.rgb, vec3(1.0), 0.5) + uEmission;
+  fragColor = vec4(min(c, vec3(1.0)), uColor.a);
+}
+)";
+
+struct DrawCall {
+  const engine::MeshRenderer* renderer;
+  const GpuMesh* gpu;
+  glm::mat4 model;
+  float distance;
+};
+
+// The first enabled component of a kind; FindObjectOfType alone would stop at a disabled one.
+template <class T>
+const T* FirstEnabled(engine::World& world) {
+  for (const T* t : world.FindObjectsOfType<T>())
+    if (t->enabled()) return t;
+  return nullptr;
+}
+
+bool InMask(uint32_t mask, int layer) {
+  if (layer < 0 || layer > 31) return true;
+  return (mask >> layer) & 1u;
+}
+
+}  // namespace
+
+ScenePass::~ScenePass() {
+  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool ScenePass::Init(std::string& error) {
+  if (!skyProgram_.Build("sky", kSkyVertex, kSkyFragment, error)) return false;
+  if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, error)) return false;
+  glGenVertexArrays(1, &emptyVao_);
+  return true;
+}
+
+void ScenePass::DrawSky(engine::World& world, const glm::mat4& viewProjection) {
+  const engine::Sky* sky = FirstEnabled<engine::Sky>(world);
+  if (!sky) return;
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  skyProgram_.Use();
+  skyProgram_.Set("uInverseViewProjection", glm::inverse(viewProjection));
+  skyProgram_.Set("uTop", sky->top);
+  skyProgram_.Set("uHorizon", sky->horizon);
+  skyProgram_.Set("uBottom", sky->bottom);
+  skyProgram_.Set("uTint", sky->tint);
+  skyProgram_.Set("uExposure", std::max(0.0f, sky->exposure));
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+void ScenePass::Draw(engine::World& world, const engine::Camera& camera, float aspect, bool drawSky) {
+  const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  if (drawSky) DrawSky(world, viewProjection);
+
+  const glm::vec3 cameraPos = camera.transform().position();
+  const glm::vec3 cameraForward = camera.transform().forward();
+  std::vector<DrawCall> opaque, blended;
+  for (const auto& go : world.objects()) {
+    if (!go->activeInHierarchy()) continue;
+    for (const auto& c : go->components()) {
+      const auto* r = dynamic_cast<const engine::MeshRenderer*>(c.get());
+      if (!r || !r->enabled() || !r->visible || !r->mesh) continue;
+      if (!InMask(camera.cullingMask, go->layer) || !InMask(camera.cullingMask, r->layer)) continue;
+      if (r->fill <= 0.0f) continue;
+      const GpuMesh* gpu = meshes_.Get(r->mesh);
+      if (!gpu) continue;
+      const glm::mat4 model = go->transform().localToWorldMatrix();
+      const glm::vec3 centre = glm::vec3(model * glm::vec4((r->mesh->boundsMin + r->mesh->boundsMax) * 0.5f, 1.0f));
+      DrawCall call{r, gpu, model, glm::dot(centre - cameraPos, cameraForward)};
+      (r->color().a < 0.999f ? blended : opaque).push_back(call);
+    }
+  }
+  meshes_.Sweep();
+  std::stable_sort(blended.begin(), blended.end(),
+                   [](const DrawCall& a, const DrawCall& b) { return a.distance > b.distance; });
+
+  glm::vec3 lightDir = glm::normalize(glm::vec3(0.45f, -0.75f, 0.5f));  // from the upper left, in front
+  glm::vec3 lightColor(1.0f);
+  float intensity = 1.0f, ambient = 0.35f;
+  if (const engine::Light* light = FirstEnabled<engine::Light>(world)) {
+    lightDir = glm::normalize(light->transform().forward());
+    lightColor = light->color;
+    intensity = light->intensity;
+    ambient = std::clamp(light->ambient, 0.0f, 1.0f);
+  }
+
+  meshProgram_.Use();
+  meshProgram_.Set("uViewProjection", viewProjection);
+  meshProgram_.Set("uLightDir", lightDir);
+  meshProgram_.Set("uLightColor", lightColor);
+  meshProgram_.Set("uLightIntensity", intensity);
+  meshProgram_.Set("uAmbient", ambient);
+  meshProgram_.Set("uCameraPos", cameraPos);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  // Culling stays off: filled meshes show their inside, and flat cards are seen from both sides.
+  glDisable(GL_CULL_FACE);
+
+  auto drawList = [&](const std::vector<DrawCall>& calls) {
+    for (const DrawCall& d : calls) {
+      const engine::Mesh& mesh = *d.renderer->mesh;
+      const float fill = std::min(d.renderer->fill, 1.0f);
+      const float cut = fill >= 1.0f ? 1e30f : mesh.boundsMin.y + fill * (mesh.boundsMax.y - mesh.boundsMin.y);
+      meshProgram_.Set("uModel", d.model);
+      meshProgram_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(d.model))));
+      meshProgram_.Set("uColor", d.renderer->color());
+      meshProgram_.Set("uEmission", d.renderer->emission());
+      meshProgram_.Set("uFillCut", cut);
+      glBindVertexArray(d.gpu->vao);
+      if (d.gpu->indexCount > 0) glDrawElements(GL_TRIANGLES, d.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+      else glDrawArrays(GL_TRIANGLES, 0, d.gpu->vertexCount);
+    }
+  };
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  drawList(opaque);
+  if (!blended.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawList(blended);
+    glDepthMask(GL_TRUE);
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace app
