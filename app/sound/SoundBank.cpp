@@ -14,7 +14,7 @@
 
 namespace app::sound {
 
-using Quillmark::Core::AudioClipCatalogue;
+using Quillmark::AudioClipCatalogue;
 
 namespace {
 
@@ -115,7 +115,7 @@ AudioClipCatalogue SoundBank::Render(const SoundRecipes& recipes) {
 
   AudioClipCatalogue catalogue;
   for (size_t e = 0; e < recipes.effects.size(); ++e)
-    if (Quillmark::Core::ClipRef* slot = catalogue.Find(recipes.effects[e].name)) *slot = effects[e];
+    if (Quillmark::ClipRef* slot = catalogue.Find(recipes.effects[e].name)) *slot = effects[e];
   for (size_t t = 0; t < recipes.music.size(); ++t)
     catalogue.music.push_back(MusicComposer::Assemble(recipes.music[t], patterns[t]));
   for (const std::string& name : catalogue.FillMissingWithSilence())

@@ -23,11 +23,11 @@ class SoundBank {
   // not play, a clip without a recipe, or no music at all is one error each in `file`.
   static SoundRecipes Read(engine::DataFile& file);
   // Renders every recipe. Clips the recipes lack become short silences, with a log line each.
-  static Quillmark::Core::AudioClipCatalogue Render(const SoundRecipes& recipes);
+  static Quillmark::AudioClipCatalogue Render(const SoundRecipes& recipes);
   static std::shared_ptr<engine::AudioClip> RenderEffect(const EffectRecipe& recipe);
 
   // The catalogue of `assets`/audio.json, rendered on first use (problems logged, never fatal).
-  static std::shared_ptr<const Quillmark::Core::AudioClipCatalogue> ForAssets(const std::filesystem::path& assets);
+  static std::shared_ptr<const Quillmark::AudioClipCatalogue> ForAssets(const std::filesystem::path& assets);
   // For --check-data: reads the file and adds its problems to `check`.
   static void Check(const std::filesystem::path& assets, engine::DataCheck& check);
 };

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Quillmark::Core {
+namespace Quillmark {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::vector<std::string> AudioClipCatalogue::FillMissingWithSilence() {
   return missing;
 }
 
-}  // namespace Quillmark::Core
+}  // namespace Quillmark

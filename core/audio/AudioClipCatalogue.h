@@ -10,7 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 
-namespace Quillmark::Core {
+namespace Quillmark {
 
 using ClipRef = std::shared_ptr<const engine::AudioClip>;
 
@@ -65,4 +65,4 @@ struct AudioClipCatalogue {
   std::vector<std::string> FillMissingWithSilence();
 };
 
-}  // namespace Quillmark::Core
+}  // namespace Quillmark
