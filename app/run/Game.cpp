@@ -8,6 +8,9 @@
 #include "app/run/Display.h"
 #include "app/run/SaveFolder.h"
 #include "app/scenes/Scenes.h"
+#include "core/CoreAssets.h"
+#include "engine/DataAsset.h"
+#include "platform/RemoteConfig.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
@@ -76,6 +79,15 @@ bool Game::Setup(std::string& error) {
     return std::string("none");
   });
 
+  // The tuned numbers come first: a broken asset stops start-up with one clear message.
+  engine::DataCheck check;
+  if (!Quillmark::Core::LoadCoreAssets(AssetsFolder(options_), check)) {
+    error = "the data assets have problems:";
+    for (auto& e : check.errors()) error += "\n  " + e;
+    return false;
+  }
+  platform::RemoteConfig::Instance().LoadAtStart(saveDir_, options_.remoteConfig);
+
   SceneContext ctx{AssetsFolder(options_), saveDir_, &probes_};
   InstallScenes(*world_, ctx);
 
@@ -90,6 +102,9 @@ bool Game::Setup(std::string& error) {
 
 int Game::CheckData() {
   std::vector<std::string> problems = CheckAllData(AssetsFolder(options_));
+  engine::DataCheck check;
+  Quillmark::Core::LoadCoreAssets(AssetsFolder(options_), check);
+  problems.insert(problems.end(), check.errors().begin(), check.errors().end());
   for (auto& p : problems) std::cerr << p << "\n";
   if (!problems.empty()) {
     std::cerr << problems.size() << " problem(s) in the data assets\n";

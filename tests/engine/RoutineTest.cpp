@@ -1,6 +1,9 @@
 // Routines: run at once to the first wait, the kinds of wait, nesting, stopping.
 #include <gtest/gtest.h>
 
+// The routine lambdas take the fixture's log as a parameter of the same name on purpose.
+#pragma GCC diagnostic ignored "-Wshadow"
+
 #include <string>
 #include <vector>
 

@@ -1,0 +1,57 @@
+#pragma once
+// The live value assets of assets/live-values.json, by asset name. Loaded once at start
+// (LoadCoreAssets), enabled once the store is open (EnableAll: persistent values read their saved
+// entries), and installed as the process-wide library; the assets outlive every scene. An
+// asset's name is its store key, so names are fixed once shipped (docs/save-format.md).
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/FloatValue.h"
+#include "core/IntValue.h"
+#include "core/LongValue.h"
+
+namespace engine {
+class DataFile;
+}
+
+namespace Quillmark::Core {
+
+class LiveValueLibrary {
+ public:
+  static constexpr const char* kFileName = "live-values.json";
+
+  // The installed library; an empty one until the app (or a test) installs its own.
+  static LiveValueLibrary& Instance();
+  static void SetInstance(std::unique_ptr<LiveValueLibrary> library);
+
+  // Reads the file's "liveValues" list; problems are recorded in `file`, faulty entries left out.
+  static std::unique_ptr<LiveValueLibrary> Load(engine::DataFile& file);
+
+  // Enables every asset, in file order.
+  void EnableAll();
+
+  // The asset of that name and kind; a missing one is a programming error (asserts; in a release
+  // build logs and answers with a runtime stand-in).
+  IntValue& Int(std::string_view name);
+  FloatValue& Float(std::string_view name);
+  LongValue& Long(std::string_view name);
+
+  struct Entry {
+    std::string name;
+    const char* kind;  // "int", "float", "long"
+    IPersistableBase* value;
+  };
+  const std::vector<Entry>& All() const { return entries_; }
+
+ private:
+  template <class T>
+  T& Get(std::string_view name, std::vector<std::unique_ptr<T>>& pool);
+
+  std::vector<std::unique_ptr<IntValue>> ints_;
+  std::vector<std::unique_ptr<FloatValue>> floats_;
+  std::vector<std::unique_ptr<LongValue>> longs_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace Quillmark::Core

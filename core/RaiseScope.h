@@ -1,0 +1,40 @@
+#pragma once
+// Bookkeeping shared by every raise: how many raises are running right now, and what has to wait
+// for the outermost one to return before it is freed: handler blocks replaced while a raise may
+// still be walking them, and lambda listener nodes released in the middle of a raise (see
+// Subscription). Main thread only, like the events themselves.
+#include <memory>
+
+namespace Quillmark::Core::detail {
+
+inline int raiseDepth = 0;
+inline bool deferredPending = false;
+
+struct ListenerNodeBase {
+  virtual ~ListenerNodeBase() = default;
+  bool alive = true;
+};
+
+// Frees a handler block (raw storage from ::operator new) once no raise is running.
+void RetireBlock(void* block);
+// Frees a released listener node once no raise is running.
+void BuryListener(std::unique_ptr<ListenerNodeBase> node);
+void FreeDeferred();
+
+// Marks one raise as running. It saves and restores the depth instead of counting up and down,
+// which keeps back-to-back raises from queueing on one memory location.
+class RaiseScope {
+ public:
+  RaiseScope() : outer_(raiseDepth) { raiseDepth = outer_ + 1; }
+  ~RaiseScope() {
+    raiseDepth = outer_;
+    if (outer_ == 0 && deferredPending) FreeDeferred();
+  }
+  RaiseScope(const RaiseScope&) = delete;
+  RaiseScope& operator=(const RaiseScope&) = delete;
+
+ private:
+  int outer_;
+};
+
+}  // namespace Quillmark::Core::detail

@@ -1,0 +1,47 @@
+#pragma once
+// The remote value assets of assets/remote-values.json, by asset name. Loaded once at start
+// (LoadCoreAssets) and installed as the process-wide library; scene builders hand the assets to
+// their holders by name. The assets live as long as the library, which outlives every scene.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/RemoteVariableSO.h"
+
+namespace engine {
+class DataFile;
+}
+
+namespace Quillmark::Core {
+
+class RemoteValueLibrary {
+ public:
+  static constexpr const char* kFileName = "remote-values.json";
+
+  // The installed library; an empty one until the app (or a test) installs its own.
+  static RemoteValueLibrary& Instance();
+  static void SetInstance(std::unique_ptr<RemoteValueLibrary> library);
+
+  // Reads the file's "remoteValues" list. Problems are recorded in `file` (field by field) and
+  // the faulty entries left out.
+  static std::unique_ptr<RemoteValueLibrary> Load(engine::DataFile& file);
+
+  // The asset of that name and kind. Asking for one that does not exist is a programming error:
+  // it asserts, and in a release build logs and answers with a stand-in holding the kind's zero.
+  const RemoteBoolSO& Bool(std::string_view name) const;
+  const RemoteIntegerSO& Integer(std::string_view name) const;
+  const RemoteFloatSO& Float(std::string_view name) const;
+  const RemoteStringSO& String(std::string_view name) const;
+  const RemoteTextSO& Text(std::string_view name) const;
+
+  const std::vector<std::unique_ptr<RemoteValueBase>>& All() const { return values_; }
+  const RemoteValueBase* Find(std::string_view name) const;
+
+ private:
+  template <class T>
+  const T& Get(std::string_view name) const;
+
+  std::vector<std::unique_ptr<RemoteValueBase>> values_;
+};
+
+}  // namespace Quillmark::Core

@@ -1,0 +1,64 @@
+#pragma once
+// Base of the game's unit tests: every test starts from a bus with no handlers, a fresh
+// memory-only preferences store, no remote configuration, empty asset libraries, no play log and
+// no renderer, a hand-driven clock and wall clock, and the fixed seed, and leaves them that way
+// for the next test.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "core/BaseValueTextSetter.h"
+#include "core/CaptureScreenshot.h"
+#include "core/EventManager.h"
+#include "core/InterEventManager.h"
+#include "core/LiveValueLibrary.h"
+#include "core/RemoteValueLibrary.h"
+#include "core/SaveToLogs.h"
+#include "engine/Clock.h"
+#include "engine/PrefsStore.h"
+#include "engine/World.h"
+#include "platform/RemoteConfig.h"
+
+class GameFixture : public ::testing::Test {
+ protected:
+  static constexpr uint64_t kSeed = 1;
+
+  GameFixture() {
+    ResetGame();
+    world.SetClock(clock);
+    world.SetWallClock(wallClock);
+    engine::World::SetCurrent(&world);
+  }
+  // Scene objects go first, while everything the test made (assets, logs) still exists: their
+  // components unregister and unsubscribe on the way out, as they do when a scene unloads.
+  void TearDown() override { DestroyScene(); }
+  ~GameFixture() override {
+    if (engine::World::Current() == &world) engine::World::SetCurrent(nullptr);
+    ResetGame();
+  }
+
+  // Everything static that one test could leak into the next.
+  static void ResetGame() {
+    Quillmark::Core::EventManager::ClearAllHandlers();
+    Quillmark::Core::InterEventManager::ClearAllHandlers();
+    Quillmark::Core::SaveToLogs::instance = nullptr;
+    Quillmark::Core::LiveValueLibrary::SetInstance(nullptr);
+    Quillmark::Core::RemoteValueLibrary::SetInstance(nullptr);
+    Quillmark::Core::CaptureScreenshot::SetRenderer(nullptr);
+    Quillmark::Core::ValueTextFormats::letteredCurrency = nullptr;
+    Quillmark::Core::ValueTextFormats::userLevel = nullptr;
+    platform::RemoteConfig::Instance().Clear();
+    engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
+  }
+
+  void DestroyScene() {
+    for (auto& go : world.objects()) world.Destroy(go.get());
+    world.Tick(0.0);
+  }
+
+  engine::PrefsStore& store() { return engine::PrefsStore::Instance(); }
+
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+  std::shared_ptr<engine::ManualWallClock> wallClock = std::make_shared<engine::ManualWallClock>();
+  engine::World world{kSeed};
+};
