@@ -16,7 +16,7 @@ namespace app::sound {
 class MusicComposer {
  public:
   // The loudest sample of a rendered track; the music source plays at 0.15 of that.
-  static constexpr float kPeak = 0.8f;
+  static constexpr float kPeak = 0.95f;
 
   // Exactly Seconds() long. What rings on past the end is folded onto the start, so the track
   // loops without a seam.
