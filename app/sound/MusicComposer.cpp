@@ -170,11 +170,11 @@ std::shared_ptr<engine::AudioClip> MusicComposer::Assemble(const MusicRecipe& tr
     double at = 0.0;
     for (int i : track.order) {
       const std::vector<float>& part = patterns[static_cast<size_t>(i)];
-      size_t k = sampleAt(at);
-      for (float s : part) {
-        mix[k] += s;
-        if (++k == total) k = 0;  // the last notes' tails fold onto the start
-      }
+      const size_t from = std::min(sampleAt(at), total);
+      const size_t inside = std::min(part.size(), total - from);
+      for (size_t k = 0; k < inside; ++k) mix[from + k] += part[k];
+      // The last notes' tails fold onto the start.
+      for (size_t k = inside; k < part.size(); ++k) mix[(k - inside) % total] += part[k];
       at += track.patterns[static_cast<size_t>(i)].beats;
     }
   }

@@ -113,11 +113,17 @@ AudioClipCatalogue SoundBank::Render(const SoundRecipes& recipes) {
     jobs.emplace_back([&, e] { effects[e] = RenderEffect(recipes.effects[e]); });
   RunJobs(jobs);
 
+  // Then each track is laid out from its patterns, again one job a track.
+  std::vector<std::shared_ptr<engine::AudioClip>> tracks(recipes.music.size());
+  jobs.clear();
+  for (size_t t = 0; t < recipes.music.size(); ++t)
+    jobs.emplace_back([&, t] { tracks[t] = MusicComposer::Assemble(recipes.music[t], patterns[t]); });
+  RunJobs(jobs);
+
   AudioClipCatalogue catalogue;
   for (size_t e = 0; e < recipes.effects.size(); ++e)
     if (Quillmark::ClipRef* slot = catalogue.Find(recipes.effects[e].name)) *slot = effects[e];
-  for (size_t t = 0; t < recipes.music.size(); ++t)
-    catalogue.music.push_back(MusicComposer::Assemble(recipes.music[t], patterns[t]));
+  catalogue.music.assign(tracks.begin(), tracks.end());
   for (const std::string& name : catalogue.FillMissingWithSilence())
     engine::Log().warn("sound: no recipe for '{}', it plays as silence", name);
   return catalogue;
