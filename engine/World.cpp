@@ -89,7 +89,7 @@ void World::LoadScene(int index) {
     return;
   }
   pendingScene_ = index;
-  if (!inFrame_) ApplySceneLoad();
+  if (!inFrame_ && !building_) ApplySceneLoad();
 }
 
 void World::AddSystem(FramePhase phase, FrameSystem* system) {
@@ -246,13 +246,16 @@ void World::DestroyNow(GameObject* go) {
 }
 
 void World::ApplySceneLoad() {
-  if (pendingScene_ < 0) return;
-  const int index = pendingScene_;
-  pendingScene_ = -1;
-  for (auto& go : objects_)
-    if (go->scene_ != -1 && !go->transform_.parent_) Destroy(go.get());
-  FlushDestroys();
-  BuildScene(index);
+  // A builder may ask for the next scene (the boot scene loads the first level): that load waits
+  // until the builder has returned and is applied by this loop.
+  while (pendingScene_ >= 0 && !building_) {
+    const int index = pendingScene_;
+    pendingScene_ = -1;
+    for (auto& go : objects_)
+      if (go->scene_ != -1 && !go->transform_.parent_) Destroy(go.get());
+    FlushDestroys();
+    BuildScene(index);
+  }
 }
 
 void World::BuildScene(int index) {
@@ -260,7 +263,9 @@ void World::BuildScene(int index) {
   buildingScene_ = index;
   World* previous = current_;
   current_ = this;
+  building_ = true;
   Guard("scene builder", [&] { buildList_[index](*this); });
+  building_ = false;
   current_ = previous ? previous : this;
   buildingScene_ = index;
 }

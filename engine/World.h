@@ -80,7 +80,8 @@ class World {
   // --- scenes ---
   void SetBuildList(std::vector<SceneBuilder> scenes, std::vector<std::string> names = {});
   int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
-  // Takes effect at the end of the current frame (or at once when no frame is running).
+  // Takes effect at the end of the current frame (or at once when no frame is running). Asked
+  // for while a scene is being built, it takes effect once that builder has returned.
   void LoadScene(int index);
   int activeSceneIndex() const { return activeScene_; }
   std::string activeSceneName() const;
@@ -152,6 +153,7 @@ class World {
   uint64_t nextCreationIndex_ = 0;
   double fixedAccumulator_ = 0.0;
   bool inFrame_ = false;
+  bool building_ = false;  // a scene builder is running
   std::shared_ptr<IClock> clock_;
   std::shared_ptr<IWallClock> wallClock_;
   std::vector<FrameSystem*> systems_[static_cast<int>(FramePhase::Count)];

@@ -68,13 +68,14 @@ bool GLRenderer::Init() {
   return true;
 }
 
-void GLRenderer::DrawFrame(engine::World& world, const engine::UIDrawList* ui, glm::ivec2 size, bool transparent) {
+void GLRenderer::DrawFrame(engine::World& world, const engine::UIDrawList* ui, glm::ivec2 size, bool transparent,
+                           const engine::Camera* cameraOverride, glm::vec4 background) {
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  engine::Camera* camera = engine::Camera::main(world);
-  const glm::vec4 clear = transparent ? glm::vec4(0.0f) : camera ? camera->clearColor : kNoCameraClear;
+  const engine::Camera* camera = cameraOverride ? cameraOverride : engine::Camera::main(world);
+  const glm::vec4 clear = transparent ? background : camera ? camera->clearColor : kNoCameraClear;
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (camera) {
@@ -116,7 +117,7 @@ bool GLRenderer::SaveScreenshotPng(const std::string& path) const {
 }
 
 Image GLRenderer::RenderToImage(engine::World& world, const engine::UIDrawList* ui, int width, int height,
-                                bool transparent) {
+                                bool transparent, const engine::Camera* camera, glm::vec4 background) {
   if (!ready_) {
     engine::Log().error("offscreen render: the renderer is not initialised");
     return {};
@@ -139,7 +140,7 @@ Image GLRenderer::RenderToImage(engine::World& world, const engine::UIDrawList* 
   Image img;
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   if (status == GL_FRAMEBUFFER_COMPLETE) {
-    DrawFrame(world, ui, {width, height}, transparent);
+    DrawFrame(world, ui, {width, height}, transparent, camera, background);
     img = ReadFramebuffer({width, height}, GL_COLOR_ATTACHMENT0);
   } else {
     engine::Log().error("offscreen render: framebuffer incomplete (0x{:x})", status);

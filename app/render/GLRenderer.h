@@ -14,6 +14,7 @@
 #include "engine/render/UIDrawList.h"
 
 namespace engine {
+class Camera;
 class World;
 }
 
@@ -44,8 +45,11 @@ class GLRenderer {
   // for icons. False with a log line on failure.
   bool CaptureTransparent(engine::World& world, int width, int height, const std::string& path);
   // The same frame Render would draw (or a transparent one), offscreen at any size. Empty on failure.
+  // With `camera` the scene is seen through that camera instead of the main one; with
+  // `background` a transparent frame is cleared to that colour instead of clear black.
   Image RenderToImage(engine::World& world, const engine::UIDrawList* ui, int width, int height,
-                      bool transparent);
+                      bool transparent, const engine::Camera* camera = nullptr,
+                      glm::vec4 background = glm::vec4(0.0f));
 
   // Size of laid-out runs in pixels; maxWidth <= 0 never wraps.
   glm::vec2 MeasureText(const std::vector<engine::TextRun>& runs, float maxWidth) const;
@@ -54,7 +58,8 @@ class GLRenderer {
   size_t cachedTextCount() const;
 
  private:
-  void DrawFrame(engine::World& world, const engine::UIDrawList* ui, glm::ivec2 size, bool transparent);
+  void DrawFrame(engine::World& world, const engine::UIDrawList* ui, glm::ivec2 size, bool transparent,
+                 const engine::Camera* camera = nullptr, glm::vec4 background = glm::vec4(0.0f));
 
   FontFiles fontFiles_;
   std::unique_ptr<ScenePass> scene_;

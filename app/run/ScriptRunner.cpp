@@ -24,6 +24,13 @@ bool ScriptProbes::Read(engine::World& w, const std::string& key, std::string& o
   return false;
 }
 
+bool ScriptProbes::RunAction(engine::World& w, const std::string& name) const {
+  auto it = actions_.find(name);
+  if (it == actions_.end()) return false;
+  it->second(w);
+  return true;
+}
+
 static std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> out;
   std::istringstream in(line);
@@ -154,6 +161,12 @@ bool ScriptRunner::RunInstant(engine::World& w, const std::vector<std::string>& 
   } else if (cmd == "key") {
     if (!need(1)) return false;
     if (hooks_.key) hooks_.key(w, a[1]);
+    startSpan(1, pointerRef_, pointerRef_, held_, false);
+  } else if (cmd == "call") {
+    // A named action of the game (the developer panel's buttons, ...); the frame that follows is
+    // the one it acts in.
+    if (!need(1)) return false;
+    if (!probes_ || !probes_->RunAction(w, a[1])) return Fail("no action named '" + a[1] + "'"), false;
     startSpan(1, pointerRef_, pointerRef_, held_, false);
   } else if (cmd == "expect") {
     if (a.size() < 3) return Fail("'expect' takes a key and a value"), false;

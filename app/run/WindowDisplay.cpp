@@ -1,18 +1,31 @@
 // The windowed display: an SDL window with the GL renderer drawing the World and its UI.
 #include <memory>
 
+#include <SDL.h>
+
+#include "app/devpanel/DevPanel.h"
 #include "app/render/GLRenderer.h"
 #include "app/run/Display.h"
+#include "app/render/Image.h"
 #include "app/window/Window.h"
+#include "core/CaptureScreenshot.h"
+#include "core/IOffscreenRenderer.h"
 #include "engine/World.h"
+#include "engine/render/Looks.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/ScreenSettings.h"
 
 namespace app {
 
 namespace {
 
-class WindowDisplay final : public Display {
+class WindowDisplay final : public Display, public Quillmark::Core::IOffscreenRenderer {
  public:
+  ~WindowDisplay() override {
+    Quillmark::Core::CaptureScreenshot::SetRenderer(nullptr);
+    platform::ScreenSettings::SetHandler(nullptr);
+  }
+
   bool Open(std::string& error) {
     WindowSettings settings;
     settings.title = "Rocket Merge";
@@ -24,6 +37,16 @@ class WindowDisplay final : public Display {
       error = "cannot start the renderer: " + renderer_.error();
       return false;
     }
+    // The developer screenshot tools draw through us while the window lives.
+    Quillmark::Core::CaptureScreenshot::SetRenderer(this);
+    if (devPanel_.Init(window_.sdlWindow(), window_.glContext()))
+      window_.eventFilter = [this](const SDL_Event& e) { return devPanel_.HandleEvent(e); };
+    platform::ScreenSettings::SetHandler([](bool neverSleep) {
+      if (neverSleep)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
+    });
     return true;
   }
 
@@ -31,6 +54,7 @@ class WindowDisplay final : public Display {
 
   void Present(engine::World& world) override {
     renderer_.Render(world, DrawListOf(world));
+    devPanel_.Draw(world);
     window_.Swap();
   }
 
@@ -42,11 +66,28 @@ class WindowDisplay final : public Display {
     }
     // Draw the current state again into the back buffer and read it before any swap.
     renderer_.Render(*world, DrawListOf(*world));
+    devPanel_.Redraw();
     if (!renderer_.SaveScreenshotPng(file)) {
       why = "cannot write " + file;
       return false;
     }
     return true;
+  }
+
+  bool RenderCamera(const engine::Camera& camera, int width, int height, glm::vec4 background,
+                    std::vector<uint8_t>& rgba) override {
+    Image img = renderer_.RenderToImage(camera.world(), nullptr, width, height, true, &camera, background);
+    if (img.empty()) return false;
+    rgba = std::move(img.rgba);
+    return true;
+  }
+
+  bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba) override {
+    Image img;
+    img.width = width;
+    img.height = height;
+    img.rgba = rgba;
+    return SavePng(img, file.string());
   }
 
  private:
@@ -56,6 +97,7 @@ class WindowDisplay final : public Display {
   }
   Window window_;
   GLRenderer renderer_;
+  DevPanel devPanel_;  // last: it goes before the GL context it draws with
 };
 
 }  // namespace

@@ -1,19 +1,50 @@
 #include "app/scenes/Scenes.h"
 
-#include "app/run/ScriptRunner.h"
-#include "app/scenes/DemoScene.h"
 #include <algorithm>
+#include <memory>
 
+#include "app/run/ScriptRunner.h"
+#include "app/scenes/BootScene.h"
+#include "app/scenes/FlowScriptHooks.h"
+#include "app/scenes/LevelScene.h"
+#include "core/BaseValueTextSetter.h"
+#include "economy/CoinFlyCurves.h"
+#include "economy/CurrencyManager.h"
 #include "engine/DataAsset.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/EventLog.h"
 
 namespace app {
 
 void InstallScenes(engine::World& world, const SceneContext& ctx) {
-  world.SetBuildList({[](engine::World& w) { BuildDemoScene(w); }}, {"Demo"});
+  // The core assets are loaded by now (Game::Setup); the scenes' own assets come here.
+  engine::DataCheck check;
+  engine::DataFile coinFile(ctx.assets / Quillmark::Economy::CoinFlyCurves::kFileName);
+  auto coinFly =
+      std::make_shared<const Quillmark::Economy::CoinFlyCurves>(Quillmark::Economy::CoinFlyCurves::Load(coinFile));
+  check.Add(coinFile);
+  for (const auto& problem : check.errors()) engine::Log().error("data: {}", problem);
+
+  platform::EventLog::SetFolder(ctx.saveDir);
+  Quillmark::Core::ValueTextFormats::letteredCurrency = [](int64_t v) {
+    return Quillmark::Economy::CurrencyManager::GetLetteredCurrency(v, 2, true);
+  };
+
+  // Boot (0), the publisher service's scene (1), then the level scenes: one serves every level,
+  // since a level's content comes from the player's progress and not from its scene.
+  const BootSceneSettings boot{.publisherService = true};
+  LevelSceneSettings level{.coinFly = coinFly,
+                           .playLog = std::make_shared<Quillmark::Core::LogList>(),
+                           .onBuild = [](engine::World& w) { CountLevelBuild(w); }};
+  world.SetBuildList(
+      {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },
+       [level](engine::World& w) { BuildLevelScene(w, level); }},
+      {"Boot", "Publisher", "Level"});
+
   if (ctx.probes) {
     ctx.probes->Add("label.", [](engine::World& w, const std::string& name) -> std::string {
       for (auto& go : w.objects())
@@ -21,6 +52,7 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
           if (auto* l = go->GetComponent<engine::Label>()) return l->text;
       return "missing";
     });
+    InstallFlowScriptHooks(world, *ctx.probes);
   }
 }
 
@@ -33,7 +65,11 @@ std::vector<std::string> CheckAllData(const std::filesystem::path& assets) {
   for (auto& e : std::filesystem::recursive_directory_iterator(assets, ec))
     if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
   std::sort(files.begin(), files.end());
-  for (auto& f : files) check.Add(engine::DataFile(f));
+  for (auto& f : files) {
+    engine::DataFile file(f);
+    if (f.filename() == Quillmark::Economy::CoinFlyCurves::kFileName) Quillmark::Economy::CoinFlyCurves::Load(file);
+    check.Add(file);
+  }
   return check.errors();
 }
 
@@ -53,7 +89,10 @@ void PressKey(engine::World& world, const std::string& key) {
       {"Space", engine::Key::Space}, {"Return", engine::Key::Return}, {"Left", engine::Key::Left},
       {"Right", engine::Key::Right}, {"Up", engine::Key::Up},         {"Down", engine::Key::Down}};
   for (auto& [n, k] : keys)
-    if (key == n) world.input.FeedKey(k, true);
+    if (key == n) {
+      world.input.FeedKey(k, true);
+      ReleaseKeyAfterThisFrame(world, k);
+    }
 }
 
 }  // namespace app

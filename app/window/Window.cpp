@@ -131,6 +131,7 @@ bool Window::PollEvents(engine::World& world) {
   std::vector<int> keysPressedThisPoll;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (eventFilter && eventFilter(e)) continue;
     switch (e.type) {
       case SDL_QUIT: keepRunning = false; break;
       case SDL_WINDOWEVENT:

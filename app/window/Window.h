@@ -2,12 +2,14 @@
 // The game's one SDL window with its OpenGL 3.3 core context. The app's main loop owns it for
 // the whole windowed run; it feeds the World's input from SDL events each frame. Headless runs
 // never create one.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 class World;
@@ -40,6 +42,9 @@ class Window {
   // Drains SDL's queue into world.input and keeps world.screenSize equal to the drawable size.
   // False once the player closed the window.
   bool PollEvents(engine::World& world);
+  // Sees every event first (the developer panel); true means it took the event and the game
+  // does not get it.
+  std::function<bool(const SDL_Event&)> eventFilter;
   void Swap();
 
   glm::ivec2 DrawableSize() const;

@@ -1,5 +1,8 @@
 // Scenes: a load takes effect at the end of the frame; keep-alive objects survive; Start runs on
 // the next frame.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
@@ -58,6 +61,32 @@ TEST(SceneTest, LoadOfUnknownIndexIsRefusedAndNothingChanges) {
   world.Tick(1.0 / 30);
   EXPECT_NE(world.Find("boot"), nullptr);
   EXPECT_EQ(world.activeSceneIndex(), 0);
+}
+
+TEST(SceneTest, LoadAskedForWhileBuildingWaitsForTheBuilderToReturn) {
+  // The boot scene asks for the first level from inside its builder: the boot scene is finished
+  // (its later objects exist and its keep-alive marks are made) before the level replaces it.
+  engine::World world;
+  std::vector<std::string> order;
+  world.SetBuildList({
+      [&](engine::World& w) {
+        auto* keeper = w.CreateObject("keeper");
+        w.LoadScene(1);
+        order.push_back(w.activeSceneIndex() == 0 ? "boot still active" : "level already built");
+        w.DontDestroyOnLoad(keeper);
+        w.CreateObject("boot extra");
+      },
+      [&](engine::World& w) {
+        order.push_back("level built");
+        w.CreateObject("level");
+      },
+  });
+  world.LoadScene(0);
+  EXPECT_EQ(order, (std::vector<std::string>{"boot still active", "level built"}));
+  EXPECT_EQ(world.activeSceneIndex(), 1);
+  EXPECT_NE(world.Find("keeper"), nullptr);
+  EXPECT_EQ(world.Find("boot extra"), nullptr);
+  EXPECT_NE(world.Find("level"), nullptr);
 }
 
 }  // namespace

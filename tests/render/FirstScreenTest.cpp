@@ -1,8 +1,15 @@
-// The first screen as the player sees it: the demo scene built by the app, drawn in a real window.
+// The first screen as the player sees it: the game's boot and level scenes built by the app,
+// drawn in a real window.
+#include <filesystem>
+#include <memory>
 #include <set>
 
 #include "app/render/Image.h"
-#include "app/scenes/DemoScene.h"
+#include "app/scenes/BootScene.h"
+#include "app/scenes/LevelScene.h"
+#include "core/CoreAssets.h"
+#include "engine/DataAsset.h"
+#include "engine/PrefsStore.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/render/RenderFixture.h"
 
@@ -10,8 +17,14 @@ namespace {
 
 class FirstScreenTest : public rendertest::RenderFixture {};
 
-TEST_F(FirstScreenTest, ShowsTitleAtTheTopRocketInTheMiddleAndButtonBelow) {
-  app::BuildDemoScene(world);
+TEST_F(FirstScreenTest, ShowsTheCountersAtTheTopAndTheRocketOnItsPad) {
+  engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
+  engine::DataCheck check;
+  ASSERT_TRUE(Quillmark::Core::LoadCoreAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", check));
+  world.SetBuildList({[](engine::World& w) { app::BuildBootScene(w, {}); },
+                      [](engine::World& w) { app::BuildPublisherScene(w); },
+                      [](engine::World& w) { app::BuildLevelScene(w, {}); }});
+  world.LoadScene(0);
   for (int i = 0; i < 3; ++i) world.Tick(1.0 / 30.0);
   const engine::UIDrawList* ui = &world.GetSystem<engine::UiSystem>()->drawList();
   app::Image img = RenderFrames(ui);
@@ -27,17 +40,19 @@ TEST_F(FirstScreenTest, ShowsTitleAtTheTopRocketInTheMiddleAndButtonBelow) {
     }
   EXPECT_GT(colours.size(), 200u);
 
-  // The yellow title sits in the top fifth.
-  auto yellow = [](glm::u8vec4 p) { return p.r > 200 && p.g > 170 && p.b < 90; };
-  EXPECT_GT(rendertest::CountPixels(img, 0, 0, w, h / 5, yellow), 2000);
-  // The rocket's white body and red parts stand in the middle band around the centre column.
+  // The gold dollar icon at the top left, the cyan diamond icon at the top right.
+  auto gold = [](glm::u8vec4 p) { return p.r > 200 && p.g > 150 && p.b < 90; };
+  auto cyan = [](glm::u8vec4 p) { return p.r < 140 && p.g > 180 && p.b > 220; };
+  EXPECT_GT(rendertest::CountPixels(img, 0, 0, w / 2, h / 8, gold), 800);
+  EXPECT_GT(rendertest::CountPixels(img, w / 2, 0, w, h / 8, cyan), 400);
+  // The rocket's white body and red parts stand around the centre column.
   auto white = [](glm::u8vec4 p) { return p.r > 215 && p.g > 215 && p.b > 215; };
   auto red = [](glm::u8vec4 p) { return p.r > 180 && p.g < 90 && p.b < 90; };
-  EXPECT_GT(rendertest::CountPixels(img, w * 2 / 5, h * 2 / 5, w * 3 / 5, h * 3 / 5, white), 1500);
-  EXPECT_GT(rendertest::CountPixels(img, w / 3, h / 3, w * 2 / 3, h * 2 / 3, red), 1000);
-  // The green launch button is in the bottom fifth.
-  auto green = [](glm::u8vec4 p) { return p.g > 150 && p.r < 90 && p.b < 120; };
-  EXPECT_GT(rendertest::CountPixels(img, 0, h * 4 / 5, w, h, green), 5000);
+  EXPECT_GT(rendertest::CountPixels(img, w * 2 / 5, h / 4, w * 3 / 5, h * 3 / 4, white), 1500);
+  EXPECT_GT(rendertest::CountPixels(img, w / 3, h / 4, w * 2 / 3, h * 3 / 4, red), 1000);
+
+  for (auto& go : world.objects()) world.Destroy(go.get());
+  world.Tick(0.0);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The boot scene (build index 0) and the publisher service's scene (build index 1). The boot
+// scene is one object that survives every load: DontDestroy, GameManager, LevelManager and the
+// developer panel's DemoController, in that order (the order of their subscriptions). Creating
+// LevelManager asks for the first level scene, which replaces nothing but follows at once.
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace app {
+
+struct BootSceneSettings {
+  // The publisher's service is in the build: level reports go to its stand-in, and its scene
+  // takes build index 1.
+  bool publisherService = true;
+};
+
+void BuildBootScene(engine::World& world, const BootSceneSettings& settings);
+// The scene the publisher's service would bring; the level flow never loads it.
+void BuildPublisherScene(engine::World& world);
+
+}  // namespace app

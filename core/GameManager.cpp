@@ -1,0 +1,81 @@
+#include "core/GameManager.h"
+
+#include "core/EventManager.h"
+#include "core/GameStateVariable.h"
+#include "economy/CurrencyManager.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "platform/ScreenSettings.h"
+
+namespace Quillmark::Core {
+
+namespace {
+engine::Ref<GameManager> live;
+
+Economy::CurrencyManager* Wallet(const char* why) {
+  auto* wallet = Economy::CurrencyManager::Instance();
+  if (!wallet) engine::Log().warn("GameManager: no wallet in the scene to {}", why);
+  return wallet;
+}
+}  // namespace
+
+GameManager* GameManager::instance() { return live.Get(); }
+
+void GameManager::Awake() {
+  // The boot builder adds this component before LevelManager, so within OnLevelRetried the
+  // earnings are cleared and OnGameStarted goes out before the reload is asked for (the other
+  // order would end the same way).
+  EventManager::OnGameLoaded += {this, &GameManager::OnGameLoadedHandler};
+  EventManager::OnGameStarted += {this, &GameManager::OnGameStartedHandler};
+  EventManager::OnGameSucceeded += {this, &GameManager::OnGameSucceededHandler};
+  EventManager::OnGameFailed += {this, &GameManager::OnGameFailedHandler};
+  EventManager::OnLevelProceeded += {this, &GameManager::OnLevelProceededHandler};
+  EventManager::OnLevelRetried += {this, &GameManager::OnLevelRetriedHandler};
+  EventManager::OnCurrencyIncreased += {this, &GameManager::OnCurrencyIncreasedHandler};
+  EventManager::OnHighScoreMode += {this, &GameManager::OnHighScoreModeHandler};
+  live = this;
+  platform::ScreenSettings::SetNeverSleep(true);
+  world().time.targetFrameRate = 30;
+}
+
+void GameManager::OnDestroy() {
+  if (live == this) live.Reset();
+  EventManager::Destroy();
+}
+
+void GameManager::BroadcastChange(GameState state) {
+  if (state == GameState::Pregame) {
+    EventManager::OnGameStarted.Raise();
+    return;
+  }
+  if (stateVariable) stateVariable->state = state;
+  EventManager::OnGameStateChanged.Raise(state);
+}
+
+void GameManager::OnGameLoadedHandler() {}
+
+void GameManager::OnGameStartedHandler() {
+  _isGameStartedPerSession = true;
+  BroadcastChange(GameState::Ingame);
+}
+
+void GameManager::OnGameSucceededHandler() { BroadcastChange(GameState::Success); }
+void GameManager::OnGameFailedHandler() { BroadcastChange(GameState::Fail); }
+
+void GameManager::OnLevelProceededHandler() {
+  if (auto* wallet = Wallet("clear the level's earnings")) wallet->ClaimCurrencyForLevel(false);
+  BroadcastChange(GameState::Pregame);
+}
+
+void GameManager::OnLevelRetriedHandler() {
+  if (auto* wallet = Wallet("clear the level's earnings")) wallet->ResetCurrencyForLevel();
+  BroadcastChange(GameState::Pregame);
+}
+
+void GameManager::OnCurrencyIncreasedHandler(int amount, bool /*isAnimated*/) {
+  if (auto* wallet = Wallet("add the dollar bonus")) wallet->Increase(CurrencyType::Dollar, amount);
+}
+
+void GameManager::OnHighScoreModeHandler(bool isActive) { isHighScore = isActive; }
+
+}  // namespace Quillmark::Core
