@@ -1,9 +1,12 @@
 #include "app/run/Game.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
+#include "app/ads/AdOverlay.h"
+#include "app/ads/AdOverlaySettings.h"
 #include "app/audio/SdlMixerBackend.h"
 #include "app/run/Display.h"
 #include "app/run/SaveFolder.h"
@@ -16,6 +19,11 @@
 #include "engine/World.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/DataAsset.h"
+#include "platform/ads/AdsMode.h"
+#include "platform/ads/MediationService.h"
+#include "platform/ads/MediationSettings.h"
+#include "platform/analytics/MetricsService.h"
 
 namespace app {
 
@@ -38,6 +46,7 @@ std::string ObjectState(engine::World& w, const std::string& name) {
 Game::Game(Options options) : options_(std::move(options)) {}
 Game::~Game() {
   world_.reset();
+  platform::MetricsService::WaitForDependencyCheck();
   engine::AudioBackend::Set(nullptr);  // closes the device before the window goes
   display_.reset();
 }
@@ -63,6 +72,8 @@ bool Game::Setup(std::string& error) {
     engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(manualClock_));
   }
   world_->AddOwnedSystem<StoreCommitSystem>({engine::FramePhase::EndOfFrame});
+  AdOverlaySettings adOverlay;
+  if (!SetupAds(seed, adOverlay, error)) return false;
 
   probes_.Add("scene", [](engine::World& w, const std::string&) { return w.activeSceneName(); });
   probes_.Add("frame", [](engine::World& w, const std::string&) { return std::to_string(w.time.frameCount); });
@@ -95,8 +106,31 @@ bool Game::Setup(std::string& error) {
     display_ = OpenWindowDisplay(*world_, error);
     if (!display_) return false;
     engine::AudioBackend::Set(SdlMixerBackend::CreateOrSilent());
+    AdOverlay::Create(*world_, adOverlay);
   }
   world_->LoadScene(0);
+  return true;
+}
+
+// The ads stand-in: its settings and overlay pacing from the ads asset, the app key's overrides,
+// how ads answer (--ads), and the pump that hands its results to the game once a frame.
+bool Game::SetupAds(uint64_t seed, AdOverlaySettings& overlay, std::string& error) {
+  engine::DataFile file(AssetsFolder(options_) / "ads.json");
+  const char* envKey = std::getenv(platform::MediationSettings::kAppKeyEnvironment);
+  platform::MediationSettings settings =
+      platform::MediationSettings::Load(file, envKey ? envKey : "", options_.adsAppKey);
+  overlay = AdOverlaySettings::Load(file);
+  if (!file.ok()) {
+    error = "the data assets have problems:";
+    for (auto& e : file.errors()) error += "\n  " + e;
+    return false;
+  }
+  engine::Log().info("mediation: app key from the {}", settings.keySource);
+  platform::MediationSettings::SetCurrent(std::move(settings));
+  platform::AdsMode mode = platform::AdsMode::ReadyFinish;
+  platform::ParseAdsMode(options_.ads, mode);  // the command line only lets known names through
+  platform::MediationService::Instance().Configure(mode, seed);
+  platform::MediationService::InstallPump(*world_);
   return true;
 }
 
@@ -104,6 +138,10 @@ int Game::CheckData() {
   std::vector<std::string> problems = CheckAllData(AssetsFolder(options_));
   engine::DataCheck check;
   Quillmark::Core::LoadCoreAssets(AssetsFolder(options_), check);
+  engine::DataFile ads(AssetsFolder(options_) / "ads.json");
+  platform::MediationSettings::Load(ads, "", "");
+  AdOverlaySettings::Load(ads);
+  check.Add(ads);
   problems.insert(problems.end(), check.errors().begin(), check.errors().end());
   for (auto& p : problems) std::cerr << p << "\n";
   if (!problems.empty()) {

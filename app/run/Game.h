@@ -16,6 +16,7 @@ class ManualClock;
 namespace app {
 
 class Display;
+struct AdOverlaySettings;
 
 class Game {
  public:
@@ -30,6 +31,7 @@ class Game {
 
  private:
   int CheckData();
+  bool SetupAds(uint64_t seed, AdOverlaySettings& overlay, std::string& error);
   int Loop();
   bool Locate(const std::string& name, glm::vec2& refPos);
 

@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/ads/AdsMode.h"
+
 namespace app {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
@@ -21,6 +23,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->check(CLI::ExistingFile);
   cli.add_option("--assets", o.assetsDir, "Folder of the data assets")->check(CLI::ExistingDirectory);
   cli.add_flag("--check-data", o.checkData, "Load every data asset, report problems and exit");
+  cli.add_option("--ads", o.ads,
+                 "How ads answer: ready-finish (the overlay decides in a window), finish, never-ready, skip, fail")
+      ->check(CLI::IsMember(platform::AdsModeNames()));
+  cli.add_option("--ads-app-key", o.adsAppKey, "Mediation app key (else $ROCKET_ADS_APP_KEY, else the ads asset)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

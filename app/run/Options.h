@@ -18,6 +18,8 @@ struct Options {
   std::string remoteConfig;       // remote-config.json override
   bool checkData = false;
   std::string assetsDir;          // empty: the assets next to the binary's sources
+  std::string ads = "ready-finish";  // how the ads stand-in answers (platform/ads/AdsMode.h)
+  std::string adsAppKey;          // overrides the mediation app key of the ads asset; never echoed
 };
 
 // Parses argv. Returns an exit code when the run should stop at once (help, version, bad input).

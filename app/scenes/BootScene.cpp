@@ -1,5 +1,7 @@
 #include "app/scenes/BootScene.h"
 
+#include "app/ads/AdsObjects.h"
+
 #include "core/DemoController.h"
 #include "core/DontDestroy.h"
 #include "core/GameManager.h"
@@ -23,6 +25,8 @@ void AddBootHaptics(engine::World&, engine::GameObject* /*boot*/) {}
 
 void BuildBootScene(engine::World& w, const BootSceneSettings& settings) {
   using namespace Quillmark::Core;
+  // Analytics listen before the level is loaded, so the first level start is counted too.
+  AddAnalyticsObjects(w);
   auto* boot = w.CreateObject("Boot");
   // Wired while inactive, so every component sees its references when it wakes.
   boot->SetActive(false);

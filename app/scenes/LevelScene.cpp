@@ -1,5 +1,7 @@
 #include "app/scenes/LevelScene.h"
 
+#include "app/ads/AdsObjects.h"
+
 #include "app/scenes/Art.h"
 #include "app/scenes/UiBuilder.h"
 #include "core/BaseValueTextSetter.h"
@@ -167,6 +169,10 @@ void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   AddFailScreen(w, uiRoot);
   AddUIManager(w, canvas, uiRoot);
   AddMessageToast(w, canvas);
+  // Ads of this level: the banner keeps its strip of the main canvas free. The claim screen's
+  // analytics source is not in the scene yet, so interstitial requests carry no source.
+  AddAdsObjects(w, engine::Ref<engine::Canvas>(canvas->GetComponent<engine::Canvas>()),
+                [] { return platform::AnalyticsParams::object(); });
 
   // Flying coins draw above every screen and never take the pointer.
   auto* coinCanvas = ui::MakeCanvas(w, level::kCoinCanvas, 50);

@@ -1,0 +1,37 @@
+#include "platform/ads/MediationSettings.h"
+
+#include "engine/DataAsset.h"
+
+namespace platform {
+
+namespace {
+MediationSettings& Shared() {
+  static MediationSettings settings = [] {
+    MediationSettings s;
+    s.androidAppKey = MediationSettings::kPlaceholderAppKey;
+    return s;
+  }();
+  return settings;
+}
+}  // namespace
+
+MediationSettings MediationSettings::Load(engine::DataFile& file, const std::string& environmentKey,
+                                          const std::string& commandLineKey) {
+  MediationSettings s;
+  s.androidAppKey = file.String(kAppKeyField, kPlaceholderAppKey);
+  s.keySource = file.ok() ? "asset" : "default";
+  if (!environmentKey.empty()) {
+    s.androidAppKey = environmentKey;
+    s.keySource = "environment";
+  }
+  if (!commandLineKey.empty()) {
+    s.androidAppKey = commandLineKey;
+    s.keySource = "command line";
+  }
+  return s;
+}
+
+const MediationSettings& MediationSettings::Current() { return Shared(); }
+void MediationSettings::SetCurrent(MediationSettings settings) { Shared() = std::move(settings); }
+
+}  // namespace platform
