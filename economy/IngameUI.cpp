@@ -2,17 +2,21 @@
 
 #include "core/EventManager.h"
 #include "core/SaveManager.h"
+#include "core/ui/PopupBase.h"
+#include "core/ui/UiSound.h"
 
 namespace Quillmark::Economy {
 
 using Core::EventManager;
-using Core::SaveManager;
 
 void IngameUI::OnEnable() {
   if (subscribed_) return;
   EventManager::OnLiftOff += {this, &IngameUI::OnLiftOffHandler};
   EventManager::OnLevelProceeded += {this, &IngameUI::OnLevelProceededHandler};
   EventManager::OnLevelRetried += {this, &IngameUI::OnLevelRetriedHandler};
+  EventManager::OnPlanetsCanvasVisualChanged += {this, &IngameUI::OnPopupVisualChangedHandler};
+  EventManager::OnShopPanelVisualChanged += {this, &IngameUI::OnPopupVisualChangedHandler};
+  EventManager::OnSkillSelectionUIVisualChanged += {this, &IngameUI::OnPopupVisualChangedHandler};
   subscribed_ = true;
 }
 
@@ -21,25 +25,37 @@ void IngameUI::OnDisable() {
   EventManager::OnLiftOff -= {this, &IngameUI::OnLiftOffHandler};
   EventManager::OnLevelProceeded -= {this, &IngameUI::OnLevelProceededHandler};
   EventManager::OnLevelRetried -= {this, &IngameUI::OnLevelRetriedHandler};
+  EventManager::OnPlanetsCanvasVisualChanged -= {this, &IngameUI::OnPopupVisualChangedHandler};
+  EventManager::OnShopPanelVisualChanged -= {this, &IngameUI::OnPopupVisualChangedHandler};
+  EventManager::OnSkillSelectionUIVisualChanged -= {this, &IngameUI::OnPopupVisualChangedHandler};
   subscribed_ = false;
 }
 
 void IngameUI::Start() {
-  // Every level scene starts its level this way, once its components all exist.
-  ShowHomeButtonByPlanet();
+  ShowHomeByPlanet();
   EventManager::OnGameStarted.Raise();
 }
 
-void IngameUI::OnClickHomeButton() { EventManager::OnHomeButtonClicked.Raise(); }
+void IngameUI::OnClickHomeButton() {
+  EventManager::OnHomeButtonClicked.Raise();
+  PlayUiSound("settings_button", 0.3f);
+}
 
-void IngameUI::OnLiftOffHandler(RocketController*) { ShowHomeButton(false); }
-void IngameUI::OnLevelProceededHandler() { ShowHomeButton(true); }
-void IngameUI::OnLevelRetriedHandler() { ShowHomeButtonByPlanet(); }
+void IngameUI::ShowHomeByPlanet() { SetHomeVisible(Core::SaveManager::GetInt(Core::SaveManager::currentPlanet, 0) > 0); }
 
-void IngameUI::ShowHomeButtonByPlanet() { ShowHomeButton(SaveManager::GetInt(SaveManager::currentPlanet, 0) > 0); }
+void IngameUI::SetHomeVisible(bool on) {
+  if (engine::GameObject* home = homeButton.Get()) home->SetActive(on);
+}
 
-void IngameUI::ShowHomeButton(bool show) {
-  if (homeButton) homeButton->SetActive(show);
+void IngameUI::OnLiftOffHandler(RocketController*) { SetHomeVisible(false); }
+
+void IngameUI::OnLevelProceededHandler() { SetHomeVisible(true); }
+
+void IngameUI::OnLevelRetriedHandler() { ShowHomeByPlanet(); }
+
+void IngameUI::OnPopupVisualChangedHandler(PopupBase* popup) {
+  // The popup rule does not look at the planet: closing any of these shows the button.
+  SetHomeVisible(popup && !popup->IsOpen());
 }
 
 }  // namespace Quillmark::Economy

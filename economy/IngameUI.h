@@ -1,37 +1,39 @@
 #pragma once
-// The in-game root screen (desk and flight): it starts every level, raising OnGameStarted on
-// its first frame, and shows the home button (the saga map's door) once the player has left the
-// first planet. A component of the level scene's canvas, rebuilt with every load.
-//
-// Kept minimal until the root-screen framework lands: it will derive from RootUIBase (shown
-// only in Ingame) and add the popup rules of the home button (hidden while the planets panel,
-// the shop or the skill panel is open) and the button's click sound.
-#include "engine/Object.h"
+// The root screen of the Ingame state: the desk and flight screen with the counters and the side
+// buttons. On its first frame it starts the level (every level scene begins this way). The home
+// button, which opens the saga map, shows only beyond the first planet and hides in flight and
+// while a shop, planets or skill popup is open. A scene component of the level scene; its
+// handlers are subscribed while it is enabled.
+#include "core/ui/RootUIBase.h"
+#include "engine/Ref.h"
 
 namespace Quillmark {
+class PopupBase;
 class RocketController;
-}
+}  // namespace Quillmark
 
 namespace Quillmark::Economy {
 
-class IngameUI : public engine::Component {
+class IngameUI : public RootUIBase {
  public:
-  engine::Ref<engine::GameObject> homeButton;
+  IngameUI() { gameState = GameState::Ingame; }
 
-  // The home button's click: opens the saga map.
-  void OnClickHomeButton();
+  engine::Ref<engine::GameObject> homeButton;
 
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
 
+  // The home button's tap: raises OnHomeButtonClicked and plays settings_button.
+  void OnClickHomeButton();
+
  private:
+  void ShowHomeByPlanet();
+  void SetHomeVisible(bool on);
   void OnLiftOffHandler(RocketController* rocket);
   void OnLevelProceededHandler();
   void OnLevelRetriedHandler();
-  // Shown only past the first planet ("currentPlanet" above 0).
-  void ShowHomeButtonByPlanet();
-  void ShowHomeButton(bool show);
+  void OnPopupVisualChangedHandler(PopupBase* popup);
 
   bool subscribed_ = false;
 };

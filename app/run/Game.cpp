@@ -8,6 +8,7 @@
 #include "app/ads/AdOverlay.h"
 #include "app/ads/AdOverlaySettings.h"
 #include "app/audio/SdlMixerBackend.h"
+#include "app/haptics/ControllerRumble.h"
 #include "app/run/Display.h"
 #include "app/run/SaveFolder.h"
 #include "app/scenes/Scenes.h"
@@ -20,6 +21,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/DataAsset.h"
+#include "platform/Haptics.h"
 #include "platform/ads/AdsMode.h"
 #include "platform/ads/MediationService.h"
 #include "platform/ads/MediationSettings.h"
@@ -48,6 +50,7 @@ Game::~Game() {
   world_.reset();
   platform::MetricsService::WaitForDependencyCheck();
   engine::AudioBackend::Set(nullptr);  // closes the device before the window goes
+  platform::Haptics::Instance().SetDevice(nullptr);  // lets go of the controller while SDL is up
   display_.reset();
 }
 
@@ -107,6 +110,7 @@ bool Game::Setup(std::string& error) {
     if (!display_) return false;
     engine::AudioBackend::Set(SdlMixerBackend::CreateOrSilent());
     AdOverlay::Create(*world_, adOverlay);
+    InstallControllerRumble();  // headless runs only log haptics
   }
   world_->LoadScene(0);
   return true;

@@ -1,6 +1,8 @@
 #include "app/scenes/LevelScene.h"
 
 #include "app/ads/AdsObjects.h"
+#include "app/screens/Screens.h"
+#include "core/haptics/VibrationManager.h"
 
 #include "app/scenes/Art.h"
 #include "app/scenes/UiBuilder.h"
@@ -94,19 +96,26 @@ void ShowTotal(engine::GameObject* text, const char* valueName) {
   });
 }
 
-// --- where the other helpers' screens plug in ----------------------------------------------
+// --- the root screens, popups and overlays of the UI framework ---------------------------------
 // Each is called once per build, in this order, under the UI root (screens) or the canvas
-// (overlays). The UI framework's UIManager goes on the canvas after the last root screen.
-void AddPregameScreen(engine::World&, engine::GameObject* /*uiRoot*/) {}
-void AddSuccessScreen(engine::World&, engine::GameObject* /*uiRoot*/) {}
-void AddFailScreen(engine::World&, engine::GameObject* /*uiRoot*/) {}
-void AddUIManager(engine::World&, engine::GameObject* /*canvas*/, engine::GameObject* /*uiRoot*/) {}
+// (overlays). The UIManager goes on the canvas after the last root screen.
+void AddPregameScreen(engine::World& w, engine::GameObject* uiRoot) { screens::BuildPregameScreen(w, uiRoot); }
+void AddSuccessScreen(engine::World& w, engine::GameObject* uiRoot) { screens::BuildSuccessScreen(w, uiRoot); }
+void AddFailScreen(engine::World& w, engine::GameObject* uiRoot) { screens::BuildFailScreen(w, uiRoot); }
+void AddUIManager(engine::World& w, engine::GameObject* canvas, engine::GameObject* uiRoot) {
+  screens::AddUIManager(w, canvas, uiRoot);
+}
 // The settings button on the in-game screen and the settings popup with its toggles.
-void AddSettingsButtonAndPopup(engine::World&, engine::GameObject* /*ingameScreen*/, engine::GameObject* /*canvas*/) {}
+void AddSettingsButtonAndPopup(engine::World& w, engine::GameObject* ingameScreen, engine::GameObject*) {
+  screens::BuildSettingsButtonAndPopup(w, ingameScreen);
+}
 // The toast that shows OnMessageSent.
-void AddMessageToast(engine::World&, engine::GameObject* /*canvas*/) {}
-// Level-scene sound and haptics (sources that belong to this scene's objects).
-void AddLevelAudio(engine::World&, engine::GameObject* /*managers*/) {}
+void AddMessageToast(engine::World& w, engine::GameObject*) { screens::BuildToast(w); }
+// Level-scene haptics: the VibrationManager the scene's managers reach through Managers.
+void AddLevelAudio(engine::World& w, engine::GameObject* managers, const LevelSceneSettings& settings) {
+  auto* vibration = screens::BuildVibrationManager(w, managers, settings.hapticClips);
+  if (auto* m = managers->GetComponent<Quillmark::InstanceManager::Managers>()) m->vibrationManager = vibration;
+}
 
 // One flying coin: a small gold disc, or a cyan gem for diamonds.
 engine::Template CoinTemplate(const std::string& name, glm::vec4 color, const std::string& sprite) {
@@ -204,7 +213,7 @@ void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   wallet->totalMoneyRectTransform = dollarIcon;
   wallet->totalDiamondRectTransform = diamondIcon;
   wallet->UICurrencyAnim = coinCanvas->GetComponent<engine::Canvas>();
-  AddLevelAudio(w, managers);
+  AddLevelAudio(w, managers, settings);
   managers->SetActive(true);
 }
 

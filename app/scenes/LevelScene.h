@@ -10,7 +10,10 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 #include "core/LogList.h"
+#include "core/haptics/VibrationTypes.h"
 #include "economy/CoinFlyCurves.h"
 
 namespace engine {
@@ -25,6 +28,8 @@ struct LevelSceneSettings {
   std::shared_ptr<Quillmark::Core::LogList> playLog;
   // Called once per build, before any object is made (script probes count the builds).
   std::function<void(engine::World&)> onBuild;
+  // Haptic clips of assets/haptics.json, read once at start.
+  std::vector<Quillmark::TypeHapticClip> hapticClips;
 };
 
 void BuildLevelScene(engine::World& world, const LevelSceneSettings& settings);

@@ -8,6 +8,8 @@
 #include "app/scenes/FlowScriptHooks.h"
 #include "app/scenes/LevelScene.h"
 #include "core/BaseValueTextSetter.h"
+#include "core/haptics/VibrationManager.h"
+#include "core/settings/SettingsAssets.h"
 #include "economy/CoinFlyCurves.h"
 #include "economy/CurrencyManager.h"
 #include "engine/DataAsset.h"
@@ -27,6 +29,9 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
   auto coinFly =
       std::make_shared<const Quillmark::Economy::CoinFlyCurves>(Quillmark::Economy::CoinFlyCurves::Load(coinFile));
   check.Add(coinFile);
+  // The sound, music and vibration settings are read before any audio or haptics wakes.
+  Quillmark::SettingsAssets::Instance().Load(ctx.assets / "settings.json", &check);
+  auto hapticClips = Quillmark::VibrationManager::LoadClips(ctx.assets / "haptics.json", &check);
   for (const auto& problem : check.errors()) engine::Log().error("data: {}", problem);
 
   platform::EventLog::SetFolder(ctx.saveDir);
@@ -39,7 +44,8 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
   const BootSceneSettings boot{.publisherService = true};
   LevelSceneSettings level{.coinFly = coinFly,
                            .playLog = std::make_shared<Quillmark::Core::LogList>(),
-                           .onBuild = [](engine::World& w) { CountLevelBuild(w); }};
+                           .onBuild = [](engine::World& w) { CountLevelBuild(w); },
+                           .hapticClips = std::move(hapticClips)};
   world.SetBuildList(
       {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },
        [level](engine::World& w) { BuildLevelScene(w, level); }},

@@ -27,13 +27,18 @@ struct Parts {
   VerticalLayoutGroup* layout = nullptr;
   ScrollRect* scroll = nullptr;
   SafeArea* safeArea = nullptr;
+  // A Canvas switched off hides its whole tree, also when it sits inside another canvas: that is
+  // how a screen nested under the scene's canvas is shown and hidden without deactivating it.
+  bool hidden = false;
 };
 
 Parts PartsOf(const GameObject& go) {
   Parts p;
   for (auto& c : go.components()) {
     auto* ub = dynamic_cast<UiBehaviour*>(c.get());
-    if (!ub || !ub->isActiveAndEnabled()) continue;
+    if (!ub) continue;
+    if (!ub->enabled() && ub->uiKind() == UiKind::Canvas) p.hidden = true;
+    if (!ub->isActiveAndEnabled()) continue;
     switch (ub->uiKind()) {
       case UiKind::Group: p.group = static_cast<CanvasGroup*>(ub); break;
       case UiKind::Image: if (!p.image) p.image = static_cast<Image*>(ub); break;
@@ -118,6 +123,7 @@ void UiSystem::UpdateLayout() {
 void UiSystem::LayoutTree(GameObject& go) {
   if (!go.activeSelf()) return;
   const Parts p = PartsOf(go);
+  if (p.hidden) return;
   if (p.safeArea) p.safeArea->Apply(safeAreaInsets);
   if (p.slider) p.slider->UpdateVisuals();
   if (p.layout) p.layout->Arrange();
@@ -142,6 +148,7 @@ void UiSystem::BuildNodes() {
 
 void UiSystem::Walk(GameObject& go, const UiFrame& frame, Inherited state) {
   const Parts p = PartsOf(go);
+  if (p.hidden) return;
   if (p.group) {
     state.alpha *= std::isfinite(p.group->alpha) ? std::clamp(p.group->alpha, 0.0f, 1.0f) : 1.0f;
     state.blocksRaycasts = state.blocksRaycasts && p.group->blocksRaycasts;

@@ -1,0 +1,44 @@
+#pragma once
+// The three setting assets (sound, music, vibration), loaded once from assets/settings.json and
+// shared by every scene for the life of the process, as data assets are. Until a file is loaded
+// (tests, a run without assets) each type has a default asset, so a lookup never fails. Reset()
+// replaces them all; Refs to the old ones then read empty.
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "core/settings/SettingsBoolElement.h"
+
+namespace engine {
+class DataCheck;
+class DataFile;
+}  // namespace engine
+
+namespace Quillmark {
+
+class SettingsAssets {
+ public:
+  static SettingsAssets& Instance();
+
+  // Reads the assets from `file` (problems are logged, added to `check` when given, and the
+  // faulty entry keeps its default) and enables them: each reads its stored value. False when
+  // anything was wrong.
+  bool Load(const std::filesystem::path& file, engine::DataCheck* check = nullptr);
+  bool Load(engine::DataFile& file);
+  // Fresh default assets, enabled from the current store (test fixtures, a new save).
+  void Reset();
+
+  SettingsBoolElement* Get(SettingsElementType type) const;
+  SettingsBoolElement* sound() const { return Get(SettingsElementType::Sound); }
+  SettingsBoolElement* music() const { return Get(SettingsElementType::Music); }
+  SettingsBoolElement* vibration() const { return Get(SettingsElementType::Vibration); }
+
+  // The names the assets have when no file says otherwise.
+  static const char* DefaultName(SettingsElementType type);
+
+ private:
+  SettingsAssets();
+  std::array<std::unique_ptr<SettingsBoolElement>, 3> elements_;
+};
+
+}  // namespace Quillmark

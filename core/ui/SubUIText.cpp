@@ -1,0 +1,9 @@
+#include "core/ui/SubUIText.h"
+
+namespace Quillmark {
+
+void SubUIText::SetValue(const std::string& value) {
+  if (engine::Label* label = component.Get()) label->text = value;
+}
+
+}  // namespace Quillmark

@@ -1,0 +1,38 @@
+#pragma once
+// GameFixture plus what the UI framework keeps between tests: the setting assets, the haptics
+// stand-in and the developer switch, all back to their defaults. Frames are 0.05 s so tween and
+// toast timings fall between whole frames and the tests can check just before and just after.
+#include <vector>
+
+#include "core/GameFixture.h"
+#include "core/settings/SettingsAssets.h"
+#include "core/ui/UIManager.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/Haptics.h"
+
+class UiFixture : public GameFixture {
+ protected:
+  static constexpr double kFrame = 0.05;
+
+  UiFixture() {
+    ResetUi();
+    world.screenSize = {1080, 1920};
+    engine::UiSystem::Install(world);
+  }
+  ~UiFixture() override { ResetUi(); }
+
+  static void ResetUi() {
+    Quillmark::SettingsAssets::Instance().Reset();
+    platform::Haptics::Instance().Reset();
+    Quillmark::UIManager::isGodMode = false;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock->Advance(kFrame);
+      world.Tick(kFrame);
+    }
+  }
+  // Frames covering about `seconds` of game time.
+  void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+};
