@@ -1,6 +1,7 @@
 #include "app/scenes/BootScene.h"
 
 #include "app/ads/AdsObjects.h"
+#include "app/sound/InstallAudio.h"
 
 #include "core/DemoController.h"
 #include "core/DontDestroy.h"
@@ -17,7 +18,9 @@ namespace {
 // --- where the other helpers' boot objects plug in -----------------------------------------
 // Audio that outlives the level scenes (AudioManager, SoundAndHapticManager) goes on the boot
 // object here, after the flow's components, so the flow subscribes first.
-void AddBootAudio(engine::World&, engine::GameObject* /*boot*/) {}
+void AddBootAudio(engine::World& w, engine::GameObject* boot, const BootSceneSettings& settings) {
+  if (!settings.assets.empty()) app::sound::InstallAudio(w, settings.assets, &boot->transform());
+}
 // Haptics and the settings assets that outlive the level scenes.
 void AddBootHaptics(engine::World&, engine::GameObject* /*boot*/) {}
 
@@ -38,7 +41,7 @@ void BuildBootScene(engine::World& w, const BootSceneSettings& settings) {
   levels->levelIndex = &LiveValueLibrary::Instance().Int("levelIndex");
   levels->isMarmotSDKActivated = settings.publisherService;
   boot->AddComponent<DemoController>();
-  AddBootAudio(w, boot);
+  AddBootAudio(w, boot, settings);
   AddBootHaptics(w, boot);
   // Awake in component order: the keep-alive mark, GameManager's subscriptions, then
   // LevelManager's, which ends by asking for the level scene and raising OnGameLoaded.

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 // The boot scene (build index 0) and the publisher service's scene (build index 1). The boot
 // scene is one object that survives every load: DontDestroy, GameManager, LevelManager and the
 // developer panel's DemoController, in that order (the order of their subscriptions). Creating
@@ -11,6 +12,8 @@ class GameObject;
 namespace app {
 
 struct BootSceneSettings {
+  // The data assets folder; empty builds the boot scene without sound (tests).
+  std::filesystem::path assets;
   // The publisher's service is in the build: level reports go to its stand-in, and its scene
   // takes build index 1.
   bool publisherService = true;

@@ -41,7 +41,7 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
 
   // Boot (0), the publisher service's scene (1), then the level scenes: one serves every level,
   // since a level's content comes from the player's progress and not from its scene.
-  const BootSceneSettings boot{.publisherService = true};
+  const BootSceneSettings boot{.assets = ctx.assets, .publisherService = true};
   LevelSceneSettings level{.coinFly = coinFly,
                            .playLog = std::make_shared<Quillmark::Core::LogList>(),
                            .onBuild = [](engine::World& w) { CountLevelBuild(w); },
