@@ -10,6 +10,7 @@
 #include "app/audio/SdlMixerBackend.h"
 #include "app/haptics/ControllerRumble.h"
 #include "app/run/Display.h"
+#include "app/sound/SoundBank.h"
 #include "app/run/SaveFolder.h"
 #include "app/scenes/Scenes.h"
 #include "core/CoreAssets.h"
@@ -142,6 +143,7 @@ int Game::CheckData() {
   std::vector<std::string> problems = CheckAllData(AssetsFolder(options_));
   engine::DataCheck check;
   Quillmark::Core::LoadCoreAssets(AssetsFolder(options_), check);
+  sound::SoundBank::Check(AssetsFolder(options_), check);
   engine::DataFile ads(AssetsFolder(options_) / "ads.json");
   platform::MediationSettings::Load(ads, "", "");
   AdOverlaySettings::Load(ads);

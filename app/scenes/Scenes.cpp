@@ -7,6 +7,7 @@
 #include "app/scenes/BootScene.h"
 #include "app/scenes/FlowScriptHooks.h"
 #include "app/scenes/LevelScene.h"
+#include "app/sound/AudioProbes.h"
 #include "core/BaseValueTextSetter.h"
 #include "core/haptics/VibrationManager.h"
 #include "core/settings/SettingsAssets.h"
@@ -52,6 +53,7 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
       {"Boot", "Publisher", "Level"});
 
   if (ctx.probes) {
+    sound::AddAudioProbes(*ctx.probes);
     ctx.probes->Add("label.", [](engine::World& w, const std::string& name) -> std::string {
       for (auto& go : w.objects())
         if (go->name() == name && !go->IsDestroyed())
