@@ -20,19 +20,7 @@ namespace {
 using Quillmark::GameState;
 using Quillmark::Core::EventManager;
 
-class LevelUiTest : public UiFixture {
- protected:
-  void Tap(const std::string& button) {
-    engine::Button* b = engine::UiSystem::FindButton(world, button);
-    ASSERT_NE(b, nullptr) << button;
-    auto at = engine::UiSystem::ScreenCenterOf(*b->gameObject());
-    ASSERT_TRUE(at.has_value()) << button;
-    world.input.FeedPointer(*at, true);
-    Frames(1);
-    world.input.FeedPointer(*at, false);
-    Frames(1);
-  }
-};
+class LevelUiTest : public UiFixture {};
 
 TEST_F(LevelUiTest, RootScreensFollowTheStateTheFlowBroadcasts) {
   app::screens::LevelUi ui = app::screens::BuildLevelUi(world);

@@ -34,16 +34,6 @@ class SettingsPopupTest : public UiFixture {
     popup = app::screens::BuildSettingsPopup(world);
   }
 
-  void Tap(const std::string& button) {
-    engine::Button* b = engine::UiSystem::FindButton(world, button);
-    ASSERT_NE(b, nullptr) << button;
-    auto at = engine::UiSystem::ScreenCenterOf(*b->gameObject());
-    ASSERT_TRUE(at.has_value()) << button;
-    world.input.FeedPointer(*at, true);
-    Frames(1);
-    world.input.FeedPointer(*at, false);
-    Frames(1);
-  }
   // What a later run would read from the file.
   std::optional<int> OnDisk(const std::string& key) {
     engine::PrefsStore reader(storeFile);

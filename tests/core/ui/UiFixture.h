@@ -2,11 +2,15 @@
 // GameFixture plus what the UI framework keeps between tests: the setting assets, the haptics
 // stand-in and the developer switch, all back to their defaults. Frames are 0.05 s so tween and
 // toast timings fall between whole frames and the tests can check just before and just after.
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/GameFixture.h"
 #include "core/settings/SettingsAssets.h"
 #include "core/ui/UIManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/Haptics.h"
 
@@ -35,4 +39,15 @@ class UiFixture : public GameFixture {
   }
   // Frames covering about `seconds` of game time.
   void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+  // A press and release at the centre of the named button, one frame each.
+  void Tap(const std::string& button) {
+    engine::Button* b = engine::UiSystem::FindButton(world, button);
+    ASSERT_NE(b, nullptr) << button;
+    auto at = engine::UiSystem::ScreenCenterOf(*b->gameObject());
+    ASSERT_TRUE(at.has_value()) << button;
+    world.input.FeedPointer(*at, true);
+    Frames(1);
+    world.input.FeedPointer(*at, false);
+    Frames(1);
+  }
 };
