@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/scenes/UiBuilder.h"
+#include "app/kit/UiBuilder.h"
 #include "engine/World.h"
 #include "platform/ads/MediationService.h"
 

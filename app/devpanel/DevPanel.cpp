@@ -7,7 +7,7 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
-#include "app/scenes/FlowScriptHooks.h"
+#include "app/script/FlowProbes.h"
 #include "core/DemoController.h"
 #include "core/GameStateVariable.h"
 #include "core/LiveValueLibrary.h"
@@ -84,7 +84,7 @@ void DevPanel::Draw(engine::World& world) {
   TotalRow("level gems", "diamondForLevel");
   ImGui::Separator();
   for (const auto& action : Quillmark::Core::DemoController::Actions())
-    if (ImGui::Button(action.name)) QueueForNextFrame(world, action.run);
+    if (ImGui::Button(action.name)) script::QueueForNextFrame(world, action.run);
   ImGui::End();
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

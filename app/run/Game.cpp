@@ -38,12 +38,6 @@ class StoreCommitSystem final : public engine::FrameSystem {
   void RunPhase(engine::World&, engine::FramePhase) override { engine::PrefsStore::Instance().CommitIfDirty(); }
 };
 
-std::string ObjectState(engine::World& w, const std::string& name) {
-  for (auto& go : w.objects())
-    if (go->name() == name && !go->IsDestroyed()) return go->activeInHierarchy() ? "active" : "inactive";
-  return "missing";
-}
-
 }  // namespace
 
 Game::Game(Options options) : options_(std::move(options)) {}
@@ -78,21 +72,6 @@ bool Game::Setup(std::string& error) {
   world_->AddOwnedSystem<StoreCommitSystem>({engine::FramePhase::EndOfFrame});
   AdOverlaySettings adOverlay;
   if (!SetupAds(seed, adOverlay, error)) return false;
-
-  probes_.Add("scene", [](engine::World& w, const std::string&) { return w.activeSceneName(); });
-  probes_.Add("frame", [](engine::World& w, const std::string&) { return std::to_string(w.time.frameCount); });
-  probes_.Add("object.", [](engine::World& w, const std::string& n) { return ObjectState(w, n); });
-  probes_.Add("store.", [](engine::World&, const std::string& key) {
-    auto& s = engine::PrefsStore::Instance();
-    auto kind = s.KindOf(key);
-    if (!kind) return std::string("none");
-    switch (*kind) {
-      case engine::PrefsStore::Kind::Int: return std::to_string(s.GetInt(key));
-      case engine::PrefsStore::Kind::Float: return std::to_string(s.GetFloat(key));
-      case engine::PrefsStore::Kind::String: return s.GetString(key);
-    }
-    return std::string("none");
-  });
 
   // The tuned numbers come first: a broken asset stops start-up with one clear message.
   engine::DataCheck check;

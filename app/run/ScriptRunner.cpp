@@ -9,28 +9,6 @@
 
 namespace app {
 
-bool ScriptProbes::Read(engine::World& w, const std::string& key, std::string& out) const {
-  if (auto it = probes_.find(key); it != probes_.end()) {
-    out = it->second(w, "");
-    return true;
-  }
-  const auto dot = key.find('.');
-  if (dot != std::string::npos) {
-    if (auto it = probes_.find(key.substr(0, dot + 1)); it != probes_.end()) {
-      out = it->second(w, key.substr(dot + 1));
-      return true;
-    }
-  }
-  return false;
-}
-
-bool ScriptProbes::RunAction(engine::World& w, const std::string& name) const {
-  auto it = actions_.find(name);
-  if (it == actions_.end()) return false;
-  it->second(w);
-  return true;
-}
-
 static std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> out;
   std::istringstream in(line);

@@ -4,36 +4,18 @@
 // the portrait reference frame, 1080 x 1920 with the origin at the top left, whatever the window.
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "app/script/ScriptProbes.h"
 
 namespace engine {
 class World;
 }
 
 namespace app {
-
-// Named values a script can `expect`. Built-in: scene, frame, object.NAME (active / inactive /
-// missing), timeScale. The game adds its own, and the named actions a script can `call`.
-class ScriptProbes {
- public:
-  using Probe = std::function<std::string(engine::World&, const std::string& arg)>;
-  using Action = std::function<void(engine::World&)>;
-  // `prefix` ends with '.' for probes that take an argument ("label." reads label.Title).
-  void Add(const std::string& prefix, Probe p) { probes_[prefix] = std::move(p); }
-  bool Read(engine::World& w, const std::string& key, std::string& out) const;
-
-  // `call NAME` runs the action registered under that exact name.
-  void AddAction(const std::string& name, Action a) { actions_[name] = std::move(a); }
-  bool RunAction(engine::World& w, const std::string& name) const;
-
- private:
-  std::map<std::string, Probe> probes_;
-  std::map<std::string, Action> actions_;
-};
 
 class ScriptRunner {
  public:

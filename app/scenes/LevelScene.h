@@ -1,20 +1,16 @@
 #pragma once
-// The level scene (build index 2, after the boot and publisher scenes): the pad and the rocket
-// under the sky, the UI canvas with the root screens (the in-game screen with the dollar and
-// diamond counters for now), the canvas of the flying coins, and the scene's managers (the
-// Managers locator and the wallet). Rebuilt from scratch at every load; docs/scenes.md lists its
-// objects in order.
-#include <functional>
-#include <memory>
-#include <string>
-
-#include <glm/glm.hpp>
-
-#include <vector>
-
-#include "core/LogList.h"
-#include "core/haptics/VibrationTypes.h"
-#include "economy/CoinFlyCurves.h"
+// The level scene (build index 2, after the boot and publisher scenes), rebuilt from scratch at
+// every load. It is built in sections, each a builder of its own under app/scenes/level/ that
+// returns the handles it made: the world, the desk, the flight, the planets, the UI and the
+// managers, in that order. This builder calls them and wires the references between them;
+// docs/scenes.md lists every section's objects in order.
+#include "app/scenes/level/DeskSection.h"
+#include "app/scenes/level/FlightSection.h"
+#include "app/scenes/level/LevelSceneSettings.h"
+#include "app/scenes/level/ManagersSection.h"
+#include "app/scenes/level/PlanetsSection.h"
+#include "app/scenes/level/UiSection.h"
+#include "app/scenes/level/WorldSection.h"
 
 namespace engine {
 class World;
@@ -22,30 +18,15 @@ class World;
 
 namespace app {
 
-struct LevelSceneSettings {
-  std::shared_ptr<const Quillmark::Economy::CoinFlyCurves> coinFly;
-  // The play log's asset, kept by the app for the whole run; none means no play log.
-  std::shared_ptr<Quillmark::Core::LogList> playLog;
-  // Called once per build, before any object is made (script probes count the builds).
-  std::function<void(engine::World&)> onBuild;
-  // Haptic clips of assets/haptics.json, read once at start.
-  std::vector<Quillmark::TypeHapticClip> hapticClips;
+struct LevelScene {
+  level::LevelWorld world;
+  level::LevelDesk desk;
+  level::LevelFlight flight;
+  level::LevelPlanets planets;
+  level::LevelUi ui;
+  level::LevelManagers managers;
 };
 
-void BuildLevelScene(engine::World& world, const LevelSceneSettings& settings);
-
-// Names of the objects other code and scripts find the scene's pieces by.
-namespace level {
-inline constexpr const char* kCanvas = "Canvas";
-inline constexpr const char* kUiRoot = "UIRoot";
-inline constexpr const char* kIngameScreen = "IngameScreen";
-inline constexpr const char* kDollarIcon = "DollarIcon";
-inline constexpr const char* kDollarText = "DollarText";
-inline constexpr const char* kDiamondIcon = "DiamondIcon";
-inline constexpr const char* kDiamondText = "DiamondText";
-inline constexpr const char* kHomeButton = "HomeButton";
-inline constexpr const char* kCoinCanvas = "CoinFlyCanvas";
-inline constexpr const char* kManagers = "Managers";
-}  // namespace level
+LevelScene BuildLevelScene(engine::World& world, const LevelSceneSettings& settings);
 
 }  // namespace app

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/run/ScriptRunner.h"
 #include "app/scenes/BootScene.h"
-#include "app/scenes/FlowScriptHooks.h"
 #include "app/scenes/LevelScene.h"
-#include "app/sound/AudioProbes.h"
+#include "app/script/FlowProbes.h"
+#include "app/script/ScriptHooks.h"
 #include "core/BaseValueTextSetter.h"
 #include "core/haptics/VibrationManager.h"
 #include "core/settings/SettingsAssets.h"
@@ -45,23 +44,14 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
   const BootSceneSettings boot{.assets = ctx.assets, .publisherService = true};
   LevelSceneSettings level{.coinFly = coinFly,
                            .playLog = std::make_shared<Quillmark::Core::LogList>(),
-                           .onBuild = [](engine::World& w) { CountLevelBuild(w); },
+                           .onBuild = [](engine::World& w) { script::CountLevelBuild(w); },
                            .hapticClips = std::move(hapticClips)};
   world.SetBuildList(
       {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },
        [level](engine::World& w) { BuildLevelScene(w, level); }},
       {"Boot", "Publisher", "Level"});
 
-  if (ctx.probes) {
-    sound::AddAudioProbes(*ctx.probes);
-    ctx.probes->Add("label.", [](engine::World& w, const std::string& name) -> std::string {
-      for (auto& go : w.objects())
-        if (go->name() == name && !go->IsDestroyed())
-          if (auto* l = go->GetComponent<engine::Label>()) return l->text;
-      return "missing";
-    });
-    InstallFlowScriptHooks(world, *ctx.probes);
-  }
+  if (ctx.probes) script::InstallScriptHooks(world, *ctx.probes);
 }
 
 std::vector<std::string> CheckAllData(const std::filesystem::path& assets) {
@@ -99,7 +89,7 @@ void PressKey(engine::World& world, const std::string& key) {
   for (auto& [n, k] : keys)
     if (key == n) {
       world.input.FeedKey(k, true);
-      ReleaseKeyAfterThisFrame(world, k);
+      script::ReleaseKeyAfterThisFrame(world, k);
     }
 }
 

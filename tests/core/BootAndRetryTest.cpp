@@ -72,10 +72,10 @@ TEST_F(BootAndRetryTest, BootsIntoTheLevelSceneAndStartsOnItsFirstFrame) {
   ASSERT_NE(Core::GameManager::instance(), nullptr);
   EXPECT_NE(Economy::CurrencyManager::Instance(), nullptr);
   EXPECT_NE(InstanceManager::Managers::instance(), nullptr);
-  EXPECT_EQ(Text(app::level::kDollarText), "0");
-  EXPECT_EQ(Text(app::level::kDiamondText), "0");
+  EXPECT_EQ(Text(app::screens::kDollarText), "0");
+  EXPECT_EQ(Text(app::screens::kDiamondText), "0");
   EXPECT_EQ(platform::EventLog::Count("event", "level_started"), 1);
-  EXPECT_EQ(world.Find(app::level::kHomeButton), nullptr) << "hidden on the first planet";
+  EXPECT_EQ(world.Find(app::screens::kHomeButton), nullptr) << "hidden on the first planet";
 }
 
 TEST_F(BootAndRetryTest, ARetryStartsTheOldSceneOnceAndTheReloadedSceneOnce) {

@@ -2,7 +2,7 @@
 // full halfway through the video, the skip button and the countdown text on top.
 #include "RenderFixture.h"
 #include "app/ads/AdOverlay.h"
-#include "app/scenes/UiBuilder.h"
+#include "app/kit/UiBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/ads/MediationService.h"

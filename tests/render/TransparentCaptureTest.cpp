@@ -8,7 +8,7 @@
 #include <stb_image.h>
 
 #include "app/run/Display.h"
-#include "app/scenes/Art.h"
+#include "app/art/Art.h"
 #include "core/CaptureScreenshot.h"
 #include "engine/World.h"
 #include "engine/render/Looks.h"

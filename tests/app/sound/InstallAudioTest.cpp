@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run/ScriptRunner.h"
-#include "app/sound/AudioProbes.h"
+#include "app/script/AudioProbes.h"
 #include "app/sound/InstallAudio.h"
 #include "core/GameFixture.h"
 #include "core/RemoteValueLibrary.h"
@@ -109,7 +109,7 @@ TEST_F(InstallAudioTest, UnderAnInactiveBootObjectTheManagerWakesWithItAndStaysW
 
 TEST_F(InstallAudioTest, ScriptProbesReadTheTrackTheVolumesAndTheAdState) {
   app::ScriptProbes probes;
-  app::sound::AddAudioProbes(probes);
+  app::script::AddAudioProbes(world, probes);
   auto read = [&](const std::string& key) {
     std::string out;
     EXPECT_TRUE(probes.Read(world, key, out)) << key;

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screens/Screens.h"
+#include "app/popups/SettingsPopup.h"
 #include "core/EventManager.h"
 #include "core/ui/PopupController.h"
+#include "core/ui/UiFixture.h"
 #include "engine/PrefsStore.h"
 #include "engine/TempDir.h"
 #include "engine/ui/Button.h"
-#include "core/ui/UiFixture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class SettingsPopupTest : public UiFixture {
     changes = EventManager::OnSettingsElementStateChanged.Listen(
         [this](SettingsElementType t, bool on) { changed.emplace_back(t, on); });
     toggled = EventManager::OnSettingsToggled.Listen([this] { ++toggledCount; });
-    popup = app::screens::BuildSettingsPopup(world);
+    popup = app::popups::BuildSettingsPopup(world);
   }
 
   // What a later run would read from the file.

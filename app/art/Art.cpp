@@ -1,4 +1,4 @@
-#include "app/scenes/Art.h"
+#include "app/art/Art.h"
 
 #include "engine/World.h"
 

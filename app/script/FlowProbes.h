@@ -2,7 +2,7 @@
 // What scripts can see and do of the game flow: probes for the game state, live values, handler
 // counts, the event log and the developer panel, counters of the flow events, and the actions
 // `call` runs (the developer panel's buttons and a few stand-ins for screens not built yet).
-// Installed once per World by InstallScenes; the listeners and the queue of called actions live
+// Added once per World by InstallScriptHooks; the listeners and the queue of called actions live
 // in a system the World owns, so nothing outlives the World.
 #include <functional>
 
@@ -13,11 +13,13 @@ class World;
 }
 
 namespace app {
-
 class ScriptProbes;
+}
+
+namespace app::script {
 
 // Registers the probes and actions.
-void InstallFlowScriptHooks(engine::World& world, ScriptProbes& probes);
+void AddFlowProbes(engine::World& world, ScriptProbes& probes);
 // Runs `fn` in the next frame's input phase, where a button's click would run (the developer
 // panel's buttons, a script's `call`). Dropped in a World without the hooks.
 void QueueForNextFrame(engine::World& world, std::function<void()> fn);
@@ -27,4 +29,4 @@ void ReleaseKeyAfterThisFrame(engine::World& world, engine::Key key);
 // its reload. Does nothing in a World without the hooks.
 void CountLevelBuild(engine::World& world);
 
-}  // namespace app
+}  // namespace app::script

@@ -1,13 +1,13 @@
-#include "app/sound/AudioProbes.h"
+#include "app/script/AudioProbes.h"
 
 #include <fmt/format.h>
 
-#include "app/run/ScriptRunner.h"
+#include "app/script/ScriptProbes.h"
 #include "core/audio/AudioManager.h"
 
-namespace app::sound {
+namespace app::script {
 
-void AddAudioProbes(ScriptProbes& probes) {
+void AddAudioProbes(engine::World&, ScriptProbes& probes) {
   probes.Add("audio.", [](engine::World&, const std::string& what) -> std::string {
     const Quillmark::AudioManager* audio = Quillmark::AudioManager::Instance();
     if (!audio) return "none";
@@ -22,4 +22,4 @@ void AddAudioProbes(ScriptProbes& probes) {
   });
 }
 
-}  // namespace app::sound
+}  // namespace app::script

@@ -1,12 +1,13 @@
-#include "app/scenes/UiBuilder.h"
-#include "app/screens/ScreenStyle.h"
-#include "app/screens/Screens.h"
+#include "app/popups/SettingsPopup.h"
+
+#include "app/kit/ScreenStyle.h"
+#include "app/kit/UiBuilder.h"
 #include "core/settings/SettingsAssets.h"
 #include "core/ui/PopupController.h"
 #include "core/ui/SettingsToggleController.h"
 #include "engine/World.h"
 
-namespace app::screens {
+namespace app::popups {
 
 namespace {
 
@@ -37,9 +38,11 @@ void BuildToggleRow(engine::World& w, engine::GameObject* body, const ToggleRow&
   if (engine::Transform* label = button->transform().Find(std::string(row.name) + "ToggleLabel"))
     toggle->activeCaption = label->gameObject()->GetComponent<engine::Label>();
   engine::Ref<Quillmark::SettingsToggleController> ref(toggle);
-  button->onClick.Add([ref] {
-    if (ref) ref->OnTouchOccured();
-  }, toggle);
+  button->onClick.Add(
+      [ref] {
+        if (ref) ref->OnTouchOccured();
+      },
+      toggle);
 }
 
 }  // namespace
@@ -60,8 +63,8 @@ PopupController* BuildSettingsPopup(engine::World& w) {
   engine::Image* body = ui::Panel(w, "SettingsBody", panel, {.stretch = true}, style::kPanelLight, 60.0f);
   body->gameObject()->GetComponent<engine::RectTransform>()->SetOffsets({18, 18}, {-18, -18});
 
-  ui::Panel(w, "SettingsRibbon", panel,
-            {.anchor = {0.5f, 1.0f}, .size = {640, 150}, .position = {0, 0}}, style::kRibbonOrange, 52.0f);
+  ui::Panel(w, "SettingsRibbon", panel, {.anchor = {0.5f, 1.0f}, .size = {640, 150}, .position = {0, 0}},
+            style::kRibbonOrange, 52.0f);
   ui::Text(w, "SettingsTitle", panel, {.anchor = {0.5f, 1.0f}, .size = {620, 150}, .position = {0, 0}}, "SETTINGS",
            84.0f);
 
@@ -76,9 +79,9 @@ PopupController* BuildSettingsPopup(engine::World& w) {
     y -= 230.0f;
   }
 
-  engine::Button* close = ui::Button(w, "SettingsClose", panel,
-                                     {.anchor = {1.0f, 1.0f}, .size = {140, 140}, .position = {-30, -30}}, "X",
-                                     style::kCloseRed, 76.0f);
+  engine::Button* close =
+      ui::Button(w, "SettingsClose", panel, {.anchor = {1.0f, 1.0f}, .size = {140, 140}, .position = {-30, -30}}, "X",
+                 style::kCloseRed, 76.0f);
   close->gameObject()->GetComponent<engine::Image>()->sprite = "circle";
 
   auto* popup = panel->AddComponent<PopupController>();
@@ -96,15 +99,17 @@ PopupController* BuildSettingsPopup(engine::World& w) {
 }
 
 engine::Button* BuildSettingsButton(engine::World& w, engine::GameObject* screen, PopupController* popup) {
-  engine::Button* gear = ui::Button(
-      w, "SettingsButton", screen,
-      {.anchor = {1.0f, 1.0f}, .pivot = {1.0f, 1.0f}, .size = {136, 136}, .position = {-40, -210}}, "\u2699",
-      style::kRibbonOrange, 84.0f);
+  engine::Button* gear =
+      ui::Button(w, "SettingsButton", screen,
+                 {.anchor = {1.0f, 1.0f}, .pivot = {1.0f, 1.0f}, .size = {136, 136}, .position = {-40, -210}}, "\u2699",
+                 style::kRibbonOrange, 84.0f);
   gear->gameObject()->GetComponent<engine::Image>()->sprite = "circle";
   engine::Ref<PopupController> ref(popup);
-  gear->onClick.Add([ref] {
-    if (ref) ref->OpenPopup(true);
-  }, gear);
+  gear->onClick.Add(
+      [ref] {
+        if (ref) ref->OpenPopup(true);
+      },
+      gear);
   return gear;
 }
 
@@ -114,4 +119,4 @@ PopupController* BuildSettingsButtonAndPopup(engine::World& w, engine::GameObjec
   return popup;
 }
 
-}  // namespace app::screens
+}  // namespace app::popups

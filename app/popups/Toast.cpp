@@ -1,10 +1,11 @@
-#include "app/scenes/UiBuilder.h"
-#include "app/screens/ScreenStyle.h"
-#include "app/screens/Screens.h"
+#include "app/popups/Toast.h"
+
+#include "app/kit/ScreenStyle.h"
+#include "app/kit/UiBuilder.h"
 #include "core/ui/PopupMessage.h"
 #include "engine/World.h"
 
-namespace app::screens {
+namespace app::popups {
 
 Quillmark::PopupMessage* BuildToast(engine::World& w) {
   engine::GameObject* canvasObject = w.CreateObject("MessageCanvas");
@@ -20,4 +21,4 @@ Quillmark::PopupMessage* BuildToast(engine::World& w) {
   return toast;
 }
 
-}  // namespace app::screens
+}  // namespace app::popups

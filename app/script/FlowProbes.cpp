@@ -1,4 +1,4 @@
-#include "app/scenes/FlowScriptHooks.h"
+#include "app/script/FlowProbes.h"
 
 #include <functional>
 #include <map>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run/ScriptRunner.h"
+#include "app/script/ScriptProbes.h"
 #include "core/DemoController.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
@@ -16,7 +16,7 @@
 #include "engine/World.h"
 #include "platform/EventLog.h"
 
-namespace app {
+namespace app::script {
 
 namespace {
 
@@ -92,7 +92,7 @@ std::string HandlerCount(const std::string& name) {
 
 }  // namespace
 
-void InstallFlowScriptHooks(engine::World& world, ScriptProbes& probes) {
+void AddFlowProbes(engine::World& world, ScriptProbes& probes) {
   auto& sys = world.AddOwnedSystem<FlowScriptSystem>({engine::FramePhase::Input});
   Listen(sys);
 
@@ -186,4 +186,4 @@ void CountLevelBuild(engine::World& world) {
   if (auto* s = SystemOf(world)) ++s->levelBuilds;
 }
 
-}  // namespace app
+}  // namespace app::script

@@ -1,4 +1,4 @@
-#include "app/scenes/UiBuilder.h"
+#include "app/kit/UiBuilder.h"
 
 #include "engine/World.h"
 

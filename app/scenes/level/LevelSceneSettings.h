@@ -1,0 +1,28 @@
+#pragma once
+// What the app hands the level scene's builder: the assets it read once at start. The same
+// settings serve every build of the scene.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/LogList.h"
+#include "core/haptics/VibrationTypes.h"
+#include "economy/CoinFlyCurves.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+struct LevelSceneSettings {
+  std::shared_ptr<const Quillmark::Economy::CoinFlyCurves> coinFly;
+  // The play log's asset, kept by the app for the whole run; none means no play log.
+  std::shared_ptr<Quillmark::Core::LogList> playLog;
+  // Called once per build, before any object is made (script probes count the builds).
+  std::function<void(engine::World&)> onBuild;
+  // Haptic clips of assets/haptics.json, read once at start.
+  std::vector<Quillmark::TypeHapticClip> hapticClips;
+};
+
+}  // namespace app

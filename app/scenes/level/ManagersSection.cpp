@@ -1,0 +1,73 @@
+#include "app/scenes/level/ManagersSection.h"
+
+#include "app/ads/AdsObjects.h"
+#include "app/templates/CoinTemplate.h"
+#include "core/LiveValueLibrary.h"
+#include "core/Managers.h"
+#include "core/SaveToLogs.h"
+#include "core/haptics/VibrationManager.h"
+#include "economy/CurrencyManager.h"
+#include "engine/World.h"
+#include "services/AdsManager.h"
+#include "services/InterEventListener.h"
+
+namespace app::level {
+
+namespace {
+
+// The wallet's own references: the live values it keeps, its coins and their flight.
+void WireWallet(Quillmark::Economy::CurrencyManager& wallet, const LevelSceneSettings& settings) {
+  auto& live = Quillmark::Core::LiveValueLibrary::Instance();
+  wallet.totalCurrency = &live.Long("totalCurrency");
+  wallet.totalDiamond = &live.Long("totalDiamond");
+  wallet.totalSkipIt = &live.Long("totalSkipIt");
+  wallet.totalModuleX = &live.Long("totalModuleX");
+  wallet.currencyForLevel = &live.Long("currencyForLevel");
+  wallet.diamondForLevel = &live.Long("diamondForLevel");
+  if (settings.coinFly) {
+    wallet.firstMoveCurve = settings.coinFly->firstMoveCurve;
+    wallet.lastMoveCurve = settings.coinFly->lastMoveCurve;
+    wallet.xMoveCurve = settings.coinFly->xMoveCurve;
+  }
+  wallet.moneyImage = templates::DollarCoinTemplate();
+  wallet.diamondImage = templates::DiamondCoinTemplate();
+}
+
+// The level's VibrationManager on its own object under `parent`, with the clips of
+// assets/haptics.json: it builds its table from them as it is created.
+Quillmark::VibrationManager* BuildVibrationManager(engine::World& w, engine::GameObject* parent,
+                                                   std::vector<Quillmark::TypeHapticClip> clips) {
+  engine::GameObject* go = w.CreateObject("VibrationManager", &parent->transform());
+  return go->AddComponent<Quillmark::VibrationManager>(std::move(clips));
+}
+
+}  // namespace
+
+void LevelManagers::Activate() const {
+  if (object) object->SetActive(true);
+}
+
+LevelManagers BuildManagersSection(engine::World& w, const LevelSceneSettings& settings) {
+  LevelManagers made;
+  // The claim screen's analytics source is not in the scene yet, so interstitial requests carry
+  // no source. The banner's canvas is the level scene's to hand over.
+  const AdsObjects ads = AddAdsObjects(w, {}, [] { return platform::AnalyticsParams::object(); });
+  made.ads = ads.ads;
+  made.interEventListener = ads.listener;
+
+  engine::GameObject* go = w.CreateObject(kManagers);
+  go->SetActive(false);
+  made.object = go;
+  made.managers = go->AddComponent<Quillmark::InstanceManager::Managers>();
+  if (settings.playLog) {
+    made.playLog = go->AddComponent<Quillmark::Core::SaveToLogs>();
+    made.playLog->logs = settings.playLog.get();
+  }
+  made.wallet = go->AddComponent<Quillmark::Economy::CurrencyManager>();
+  WireWallet(*made.wallet, settings);
+  made.vibration = BuildVibrationManager(w, go, settings.hapticClips);
+  made.managers->vibrationManager = made.vibration;
+  return made;
+}
+
+}  // namespace app::level

@@ -1,0 +1,7 @@
+#include "app/scenes/level/PlanetsSection.h"
+
+namespace app::level {
+
+LevelPlanets BuildPlanetsSection(engine::World&) { return {}; }
+
+}  // namespace app::level

@@ -1,0 +1,37 @@
+#include "app/scenes/level/UiSection.h"
+
+#include "app/kit/ScreenStyle.h"
+#include "app/kit/UiBuilder.h"
+#include "app/popups/SettingsPopup.h"
+#include "app/popups/Toast.h"
+#include "app/screens/FailScreen.h"
+#include "app/screens/PregameScreen.h"
+#include "app/screens/SuccessScreen.h"
+#include "core/ui/PopupController.h"
+#include "core/ui/PopupMessage.h"
+#include "core/ui/PregameUI.h"
+#include "core/ui/UIManager.h"
+#include "economy/IngameUI.h"
+#include "engine/World.h"
+
+namespace app::level {
+
+LevelUi BuildUiSection(engine::World& w) {
+  LevelUi made;
+  engine::GameObject* canvas = ui::MakeCanvas(w, kCanvas, style::kScreenSortOrder);
+  engine::GameObject* uiRoot = ui::Rect(w, kUiRoot, canvas, {.stretch = true});
+  made.canvas = canvas;
+  made.uiRoot = uiRoot;
+  made.pregame = screens::BuildPregameScreen(w, uiRoot);
+  made.ingame = screens::BuildIngameScreen(w, uiRoot);
+  made.settingsPopup = popups::BuildSettingsButtonAndPopup(w, made.ingame.ui->gameObject());
+  made.success = screens::BuildSuccessScreen(w, uiRoot);
+  made.fail = screens::BuildFailScreen(w, uiRoot);
+  made.uiManager = canvas->AddComponent<Quillmark::UIManager>(uiRoot);
+  made.toast = popups::BuildToast(w);
+  // Flying coins draw above every screen and never take the pointer.
+  made.coinCanvas = ui::MakeCanvas(w, kCoinCanvas, style::kCoinSortOrder)->GetComponent<engine::Canvas>();
+  return made;
+}
+
+}  // namespace app::level

@@ -1,0 +1,23 @@
+#pragma once
+// The level's world, first in the scene: the camera, the sky, the sun, the launch pad and the
+// stand-in rocket. The camera looks along +z and a little down at the pad, so the rocket stands
+// in the upper half of the screen and the lower half is free for the desk.
+#include "engine/Ref.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace app::level {
+
+struct LevelWorld {
+  engine::Ref<engine::Camera> camera;
+  engine::Ref<engine::GameObject> launchPad;
+  engine::Ref<engine::GameObject> rocket;  // until the rocket manager spawns the player's rocket
+};
+
+LevelWorld BuildWorldSection(engine::World& w);
+
+}  // namespace app::level
