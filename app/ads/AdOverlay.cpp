@@ -6,6 +6,7 @@
 
 #include "app/kit/UiBuilder.h"
 #include "engine/World.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/ads/MediationService.h"
 
 namespace app {
@@ -45,9 +46,9 @@ AdOverlay* AdOverlay::Create(engine::World& w, const AdOverlaySettings& settings
   w.DontDestroyOnLoad(root);
 
   // Banner first, so a full-screen ad draws over it.
-  auto* banner =
-      ui::Panel(w, "AdBanner", root,
-                {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .size = {0.0f, settings.bannerHeight}}, kBannerColor);
+  // Sized and placed every frame (PlaceBanner): its height is in the screen's pixels.
+  auto* banner = ui::Panel(w, "AdBanner", root, {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .size = {0.0f, 0.0f}},
+                           kBannerColor);
   auto* bannerRect = banner->gameObject()->GetComponent<engine::RectTransform>();
   bannerRect->anchorMin = {0.0f, 0.0f};
   bannerRect->anchorMax = {1.0f, 0.0f};
@@ -102,6 +103,7 @@ AdOverlay* AdOverlay::Create(engine::World& w, const AdOverlaySettings& settings
   interClose->onClick.Add([overlay] { overlay->CloseInterstitial(); }, overlay);
   rewardedClose->onClick.Add([overlay] { overlay->CloseRewarded(); }, overlay);
   overlay->Refresh();
+  overlay->PlaceBanner();
   // It registered with the service on being added, before its parts existed.
   overlay->SetBannerVisible(platform::MediationService::Instance().bannerVisible());
   return overlay;
@@ -166,6 +168,20 @@ void AdOverlay::Update() {
   if (screen_ == Screen::None) return;
   elapsed_ += world().time.unscaledDeltaTime;
   Refresh();
+}
+
+void AdOverlay::LateUpdate() { PlaceBanner(); }
+
+void AdOverlay::PlaceBanner() {
+  if (!banner_) return;
+  auto* rect = banner_->GetComponent<engine::RectTransform>();
+  auto* canvas = GetComponent<engine::Canvas>();
+  if (!rect || !canvas) return;
+  const engine::UiSystem& ui = engine::UiSystem::Install(world());
+  const float density = std::isfinite(ui.dpi) && ui.dpi > 0.0f ? ui.dpi / 160.0f : 1.0f;
+  const float scale = canvas->scaleFactor() > 0.0f ? canvas->scaleFactor() : 1.0f;
+  rect->sizeDelta.y = settings_.bannerHeight * density / scale;
+  rect->anchoredPosition.y = std::max(0.0f, ui.safeAreaInsets.y) / scale;
 }
 
 void AdOverlay::Refresh() {

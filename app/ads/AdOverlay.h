@@ -4,7 +4,9 @@
 // early is a skip), and a banner strip at the bottom. All on one canvas above every game canvas;
 // a full-screen ad swallows every press meant for the game below. Made once by Create on a
 // keep-alive object and presenting for the MediationService while enabled. Its clocks are real
-// time, so an ad plays on while the game's time is paused.
+// time, so an ad plays on while the game's time is paused. The banner is sized in the screen's
+// density-independent pixels and sits on the safe area's bottom edge, as a real banner would,
+// inside the strip the game keeps free for it.
 #include "app/ads/AdOverlaySettings.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
@@ -39,11 +41,13 @@ class AdOverlay : public platform::AdPresenter {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   void Open(Screen screen, platform::AdDone done);
   void Finish(platform::RewardedResult result);
   void Refresh();
+  void PlaceBanner();
   // Whether `seconds` have passed; a frame that lands on the mark counts despite rounding.
   bool Reached(float seconds) const { return elapsed_ + 1e-4 >= seconds; }
 

@@ -21,7 +21,7 @@ AdOverlaySettings AdOverlaySettings::Load(engine::DataFile& file) {
   }
   if (s.bannerHeight <= 0.0f) {
     file.AddError("/overlay/bannerHeight", "must be positive");
-    s.bannerHeight = 150.0f;
+    s.bannerHeight = 50.0f;
   }
   return s;
 }

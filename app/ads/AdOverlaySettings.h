@@ -11,7 +11,9 @@ struct AdOverlaySettings {
   int sortOrder = 1000;                        // above every game canvas
   float interstitialCloseAfterSeconds = 3.0f;  // real seconds before the close button shows
   float rewardedVideoSeconds = 6.0f;           // real seconds a rewarded video runs
-  float bannerHeight = 150.0f;                 // reference units at the bottom of the screen
+  // Density-independent pixels (pixels at 160 dpi), like a real banner: 50 fits the strip the
+  // game keeps free for it (BannerCanvas).
+  float bannerHeight = 50.0f;
 
   // Missing or bad fields are errors in `file`; their defaults stand in.
   static AdOverlaySettings Load(engine::DataFile& file);

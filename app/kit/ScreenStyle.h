@@ -23,5 +23,6 @@ inline constexpr int kScreenSortOrder = 0;
 inline constexpr int kCoinSortOrder = 50;   // flying coins pass over every screen
 inline constexpr int kPopupSortOrder = 60;  // above the flying coins (50)
 inline constexpr int kToastSortOrder = 100;
+inline constexpr int kBannerSortOrder = 200;  // the banner's strip: beside the game, never under it
 
 }  // namespace app::style

@@ -5,6 +5,7 @@
 #include "core/settings/SettingsAssets.h"
 #include "core/ui/PopupController.h"
 #include "core/ui/SettingsToggleController.h"
+#include "economy/AboveBannerStrip.h"
 #include "engine/World.h"
 
 namespace app::popups {
@@ -56,6 +57,8 @@ PopupController* BuildSettingsPopup(engine::World& w) {
   // A tap beside the panel closes it too; the dim also keeps taps away from the desk behind.
   engine::Image* dim = ui::Panel(w, "SettingsDim", canvasObject, {.stretch = true}, style::kDim);
   auto* dimButton = dim->gameObject()->AddComponent<engine::Button>();
+  // The banner's strip is not the game's: a tap there must not close the popup.
+  dim->gameObject()->AddComponent<Quillmark::Economy::AboveBannerStrip>();
   dimButton->pressedColor = glm::vec4(1.0f);
 
   engine::GameObject* panel = ui::Rect(w, "SettingsPopup", canvasObject, {.size = {860, 1000}, .position = {0, 40}});

@@ -1,6 +1,7 @@
 #include "app/scenes/BootScene.h"
 
 #include "app/ads/AdsObjects.h"
+#include "app/ads/BannerStrip.h"
 #include "app/sound/InstallAudio.h"
 
 #include "core/DemoController.h"
@@ -46,6 +47,8 @@ void BuildBootScene(engine::World& w, const BootSceneSettings& settings) {
   // Awake in component order: the keep-alive mark, GameManager's subscriptions, then
   // LevelManager's, which ends by asking for the level scene and raising OnGameLoaded.
   boot->SetActive(true);
+  // The banner's strip, one for the run: every level scene lays its screens out above it.
+  BuildBannerCanvas(w);
 }
 
 void BuildPublisherScene(engine::World& w) { w.CreateObject("PublisherService"); }

@@ -2,8 +2,9 @@
 #include <filesystem>
 // The boot scene (build index 0) and the publisher service's scene (build index 1). The boot
 // scene is one object that survives every load: DontDestroy, GameManager, LevelManager and the
-// developer panel's DemoController, in that order (the order of their subscriptions). Creating
-// LevelManager asks for the first level scene, which replaces nothing but follows at once.
+// developer panel's DemoController, in that order (the order of their subscriptions); then the
+// run's BannerCanvas, also kept across loads. Creating LevelManager asks for the first level
+// scene, which replaces nothing but follows at once.
 namespace engine {
 class World;
 class GameObject;

@@ -1,7 +1,10 @@
 #include "app/scenes/LevelScene.h"
 
+#include "economy/AboveBannerStrip.h"
+#include "economy/BannerCanvas.h"
 #include "economy/CurrencyManager.h"
 #include "engine/World.h"
+#include "services/AdsManager.h"
 
 namespace app {
 
@@ -19,6 +22,16 @@ void WireWalletToCounters(Quillmark::Economy::CurrencyManager& wallet, const lev
   wallet.UICurrencyAnim = ui.coinCanvas;
 }
 
+// The run's banner strip (the boot scene's): the ads policy switches it off for an ad-free
+// player, and the screens keep clear of it while it is on. A level built without the boot scene
+// (tests) has none: nothing is reserved.
+void WireBannerStrip(engine::World& w, const LevelScene& scene) {
+  engine::Ref<Quillmark::Economy::BannerCanvas> banner(w.FindObjectOfType<Quillmark::Economy::BannerCanvas>(true));
+  if (scene.managers.ads) scene.managers.ads->bannerCanvas = banner ? banner->canvas : nullptr;
+  for (const auto& strip : scene.ui.aboveBanner)
+    if (strip) strip->banner = banner;
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
@@ -33,6 +46,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
 
   // --- references between the sections, before the managers wake
   WireWalletToCounters(*scene.managers.wallet, scene.ui);
+  WireBannerStrip(w, scene);
   scene.managers.Activate();
   return scene;
 }

@@ -3,7 +3,8 @@
 // save folder, ads, data assets, remote configuration, the scenes and their script probes), so a
 // test sees the scenes the game really builds. A test may seed the save folder before Start (an
 // ad-free save), set the window and its density, and add the windowed run's ad overlay. Frames
-// are the headless run's 1/30 s. What the run leaves process-wide is reset on the way out.
+// are the headless run's 1/30 s. What the run leaves process-wide is reset on the way out (and
+// by Stop, for a test that runs the game more than once).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,9 +35,7 @@ class GameRunFixture : public GameFixture {
 
   GameRunFixture() { ResetRun(); }
   void TearDown() override {
-    game_.reset();
-    engine::World::SetCurrent(&world);
-    engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());  // lets go of the save folder
+    Stop();
     GameFixture::TearDown();
   }
   ~GameRunFixture() override { ResetRun(); }
@@ -61,6 +60,16 @@ class GameRunFixture : public GameFixture {
     game_ = std::make_unique<app::Game>(options);
     std::string error;
     ASSERT_TRUE(game_->Setup(error)) << error;
+  }
+
+  // Ends the run as the process would and resets what it left behind, so a test can Start
+  // another (with the same save folder, unless the test changes it).
+  void Stop() {
+    game_.reset();
+    engine::World::SetCurrent(&world);
+    engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());  // lets go of the save folder
+    ResetRun();
+    ResetGame();
   }
 
   // The windowed run's ad overlay, as Game::Setup adds it when there is a window.

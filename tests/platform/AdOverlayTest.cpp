@@ -133,14 +133,32 @@ TEST_F(AdOverlayTest, TheBannerStripFollowsTheService) {
   EXPECT_FALSE(overlay->bannerShown());
   service().LoadBanner();
   EXPECT_TRUE(overlay->bannerShown());
-  world.Tick(kFrame);
   auto* strip = world.Find("AdBanner");
   ASSERT_TRUE(strip);
-  const engine::UiRect r = strip->GetComponent<engine::RectTransform>()->ScreenRect();
-  EXPECT_FLOAT_EQ(r.min.x, 0.0f);
-  EXPECT_FLOAT_EQ(r.max.x, 1080.0f);
-  EXPECT_FLOAT_EQ(r.min.y, 0.0f) << "along the bottom edge";
-  EXPECT_FLOAT_EQ(r.max.y, settings.bannerHeight);
+  // A real banner's size: density-independent pixels, on the safe area's bottom edge.
+  struct Case {
+    glm::ivec2 window;
+    float dpi, safeBottom;
+    float bottom, top;  // pixels from the bottom of the window
+  };
+  const std::vector<Case> cases = {
+      {{1080, 1920}, 160.0f, 0.0f, 0.0f, settings.bannerHeight},
+      {{540, 960}, 160.0f, 0.0f, 0.0f, settings.bannerHeight},
+      {{1080, 1920}, 480.0f, 0.0f, 0.0f, 3.0f * settings.bannerHeight},
+      {{1080, 2340}, 320.0f, 40.0f, 40.0f, 40.0f + 2.0f * settings.bannerHeight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y << " at " << c.dpi << " dpi");
+    world.screenSize = c.window;
+    engine::UiSystem::Install(world).dpi = c.dpi;
+    engine::UiSystem::Install(world).safeAreaInsets = {0.0f, c.safeBottom, 0.0f, 0.0f};
+    world.Tick(kFrame);
+    const engine::UiRect r = strip->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(r.min.x, 0.0f);
+    EXPECT_FLOAT_EQ(r.max.x, static_cast<float>(c.window.x));
+    EXPECT_NEAR(r.min.y, c.bottom, 0.01f) << "along the bottom edge";
+    EXPECT_NEAR(r.max.y, c.top, 0.01f);
+  }
   service().HideBanner();
   EXPECT_FALSE(overlay->bannerShown());
 }

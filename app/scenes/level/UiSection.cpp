@@ -11,6 +11,7 @@
 #include "core/ui/PopupMessage.h"
 #include "core/ui/PregameUI.h"
 #include "core/ui/UIManager.h"
+#include "economy/AboveBannerStrip.h"
 #include "economy/IngameUI.h"
 #include "engine/World.h"
 
@@ -20,6 +21,7 @@ LevelUi BuildUiSection(engine::World& w) {
   LevelUi made;
   engine::GameObject* canvas = ui::MakeCanvas(w, kCanvas, style::kScreenSortOrder);
   engine::GameObject* uiRoot = ui::Rect(w, kUiRoot, canvas, {.stretch = true});
+  uiRoot->AddComponent<Quillmark::Economy::AboveBannerStrip>();
   made.canvas = canvas;
   made.uiRoot = uiRoot;
   made.pregame = screens::BuildPregameScreen(w, uiRoot);
@@ -31,6 +33,9 @@ LevelUi BuildUiSection(engine::World& w) {
   made.toast = popups::BuildToast(w);
   // Flying coins draw above every screen and never take the pointer.
   made.coinCanvas = ui::MakeCanvas(w, kCoinCanvas, style::kCoinSortOrder)->GetComponent<engine::Canvas>();
+  for (engine::GameObject* root : {canvas, made.settingsPopup->enclosingCanvas->gameObject()})
+    for (auto* strip : root->GetComponentsInChildren<Quillmark::Economy::AboveBannerStrip>(true))
+      made.aboveBanner.emplace_back(strip);
   return made;
 }
 

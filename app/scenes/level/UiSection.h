@@ -4,7 +4,11 @@
 //   the settings popup on its own canvas and its gear button on the in-game screen), Success,
 //   Fail; UIManager on the canvas after the last screen, since it initializes them as it is
 //   created; the toast; "CoinFlyCanvas", the parent of the wallet's flying coins.
-// The level scene wires the wallet to the counters and the coin canvas.
+// The screens (UIRoot) and the settings popup's dim lay themselves out above the banner's strip;
+// the level scene hands them the run's BannerCanvas, and wires the wallet to the counters and
+// the coin canvas.
+#include <vector>
+
 #include "app/screens/IngameScreen.h"
 #include "engine/Ref.h"
 
@@ -20,6 +24,9 @@ class PopupMessage;
 class PregameUI;
 class RootUIBase;
 class UIManager;
+namespace Economy {
+class AboveBannerStrip;
+}
 }  // namespace Quillmark
 
 namespace app::level {
@@ -38,6 +45,8 @@ struct LevelUi {
   engine::Ref<Quillmark::PopupController> settingsPopup;
   engine::Ref<Quillmark::PopupMessage> toast;
   engine::Ref<engine::Canvas> coinCanvas;
+  // Every rectangle of this UI that keeps clear of the banner's strip.
+  std::vector<engine::Ref<Quillmark::Economy::AboveBannerStrip>> aboveBanner;
 };
 
 LevelUi BuildUiSection(engine::World& w);
