@@ -146,8 +146,12 @@ TEST_F(BannerStripTest, TheStripIsOneForTheRunAndEachLevelsAdsPolicyGetsIt) {
   ASSERT_NE(banner, nullptr);
   for (int retry = 1; retry <= 2; ++retry) {
     SCOPED_TRACE(retry);
-    Quillmark::Core::EventManager::OnLevelRetried.Raise();
+    // As the result screens' retry does it: inside a frame, so the reload comes at its end.
+    ASSERT_TRUE(game().probes().RunAction(w(), "Raise.OnLevelRetried"));
     Frames(2);
+    std::string builds;
+    ASSERT_TRUE(game().probes().Read(w(), "levelBuilds", builds));
+    EXPECT_EQ(builds, std::to_string(retry + 1)) << "the level scene was built again";
     EXPECT_EQ(Banner(), banner) << "kept across the reload, never copied";
     ASSERT_NE(AdsManager::instance(), nullptr);
     EXPECT_EQ(AdsManager::instance()->bannerCanvas.Get(), banner->canvas.Get());
