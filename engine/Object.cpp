@@ -74,7 +74,10 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation = QuatFr
 void Transform::Rotate(const glm::vec3& e) { localRotation = localRotation * QuatFromEuler(e); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+  // Scale, turn and move into the parent's space, then on up: the same as the matrix product
+  // of the chain, without building matrices (the physics step does this for every collider).
+  const glm::vec3 inParent = localPosition + localRotation * (localScale * local);
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
@@ -102,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
   for (Transform* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
+  owner_->world().StructureChanged();
   const bool wasActive = owner_->activeInHierarchy();
   const glm::vec3 wp = position();
   const glm::quat wr = rotation();
@@ -139,6 +143,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && !destroyQueued_ 
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
+  gameObject_->world().StructureChanged();
   if (!gameObject_->activeInHierarchy() || destroyQueued_) return;
   if (on && !enabledCalled_) {
     // Enabled from inside another component's OnEnable while its object is still waking up:
@@ -175,6 +180,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  world_->StructureChanged();
   if (activeInHierarchy() && !destroyQueued()) {
     raw->awoken_ = true;
     World::Guard("Awake", [&] { raw->Awake(); });

@@ -63,6 +63,7 @@ void World::Destroy(Component* c) {
   if (!c || c->destroyQueued_) return;
   componentDestroyQueue_.push_back(c);
   c->destroyQueued_ = true;
+  StructureChanged();
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {
@@ -228,6 +229,7 @@ void World::FlushDestroys() {
       auto& v = go->components_;
       auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; });
       if (it != v.end()) v.erase(it);
+      StructureChanged();
     }
     // The hierarchy as it stands now decides what goes: each destroyed object and everything
     // under it, parents before children.
@@ -264,6 +266,7 @@ void World::FlushDestroys() {
 }
 
 void World::DestroyNow(GameObject* go) {
+  StructureChanged();
   NotifyDestroyed(*go);
   Transform& t = go->transform_;
   if (t.parent_) {

@@ -122,6 +122,12 @@ class World {
   }
   RoutineScheduler& routines() { return *routines_; }
 
+  // Bumped whenever components are added or removed, enabled or disabled, or objects reparented
+  // or destroyed: what is worked out from the hierarchy (a collider's rigid body) can be kept
+  // until it changes.
+  uint64_t structureVersion() const { return structureVersion_; }
+  void StructureChanged() { ++structureVersion_; }
+
   // The world of the frame being run; for code that has no object at hand (static managers).
   static World* Current() { return current_; }
   static void SetCurrent(World* w) { current_ = w; }
@@ -154,6 +160,7 @@ class World {
   int pendingScene_ = -1;
   int buildingScene_ = 0;
   uint64_t nextCreationIndex_ = 0;
+  uint64_t structureVersion_ = 1;
   double fixedAccumulator_ = 0.0;
   double lastClockSeconds_ = 0.0;  // the clock at the last frame (or when it was set)
   bool inFrame_ = false;
