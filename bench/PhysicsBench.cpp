@@ -22,7 +22,7 @@ class Collectable : public engine::Component {
 };
 
 // Climbs by its transform in Update, as the flight moves the rocket, and starts over at the
-// bottom once past the last trigger.
+// bottom once past the last trigger (a jump: no sweep back down through everything).
 class Climber : public engine::Component {
  public:
   float speed = 50.0f;
@@ -62,29 +62,43 @@ void Build(engine::World& world, int triggers) {
   rocket->AddComponent<Climber>();
 }
 
+// The physics of one frame alone: the rocket climbs a frame's way, then the fixed steps the
+// frame holds run, as World::Tick counts them.
 void BM_Physics200Triggers(benchmark::State& state) {
   engine::World world;
   Build(world, 200);
   for (int i = 0; i < 90; ++i) world.Tick(kFrame);  // warmed up: every scratch list has grown
+  auto& physics = engine::PhysicsSystem::Of(world);
+  engine::Transform& rocket = world.Find("rocket")->transform();
+  auto* body = rocket.gameObject()->GetComponent<engine::Rigidbody>();
+  const float fixed = world.time.fixedDeltaTime;
+  double accumulator = 0.0;
   const long long before = HeapAllocationsSoFar();
   int64_t frames = 0;
   for (auto _ : state) {
-    world.Tick(kFrame);
+    glm::vec3 p = rocket.localPosition;
+    p.y += 50.0f * static_cast<float>(kFrame);
+    if (p.y > 500.0f) {
+      p.y = -5.0f;
+      body->ResetSweep();
+    }
+    rocket.localPosition = p;
+    for (accumulator += kFrame; accumulator + 1e-9 >= fixed; accumulator -= fixed) physics.Step(fixed);
     ++frames;
   }
   const long long made = HeapAllocationsSoFar() - before;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(made) / static_cast<double>(frames) : 0.0;
-  state.counters["sort_axis"] = engine::PhysicsSystem::Of(world).sortAxis();
+  state.counters["sort_axis"] = physics.sortAxis();
 }
 BENCHMARK(BM_Physics200Triggers);
 
-// The same frame without the colliders: what the rest of the frame costs.
-void BM_ClimberFrameWithoutTriggers(benchmark::State& state) {
+// A whole frame of the same scene, with 200 objects' Update and LateUpdate around the physics.
+void BM_Frame200Triggers(benchmark::State& state) {
   engine::World world;
-  Build(world, 0);
+  Build(world, 200);
   for (int i = 0; i < 90; ++i) world.Tick(kFrame);
   for (auto _ : state) world.Tick(kFrame);
 }
-BENCHMARK(BM_ClimberFrameWithoutTriggers);
+BENCHMARK(BM_Frame200Triggers);
 
 }  // namespace

@@ -193,6 +193,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 void GameObject::SetActive(bool on) {
   if (on == activeSelf_) return;
+  world_->StructureChanged();
   const bool wasActive = activeInHierarchy();
   activeSelf_ = on;
   const bool nowActive = activeInHierarchy();

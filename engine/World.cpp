@@ -56,6 +56,7 @@ void World::Destroy(GameObject* go) {
   // child moved away before then lives on and one attached meanwhile goes with it.
   if (!go || go->destroyQueued_ || go->dying_) return;
   go->destroyQueued_ = true;
+  StructureChanged();
   destroyQueue_.push_back(go);
 }
 

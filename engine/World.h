@@ -122,8 +122,8 @@ class World {
   }
   RoutineScheduler& routines() { return *routines_; }
 
-  // Bumped whenever components are added or removed, enabled or disabled, or objects reparented
-  // or destroyed: what is worked out from the hierarchy (a collider's rigid body) can be kept
+  // Bumped whenever components are added or removed, enabled or disabled, objects activated,
+  // deactivated, reparented or destroyed: what is worked out from the hierarchy (a collider's rigid body) can be kept
   // until it changes.
   uint64_t structureVersion() const { return structureVersion_; }
   void StructureChanged() { ++structureVersion_; }

@@ -33,11 +33,16 @@ class Collider : public Component {
   // This collider alone; `direction` need not be unit length.
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit);
 
+  // The size fields as one value (radius, or edge lengths), so the physics step can tell when a
+  // shape changed without working it out again.
+  virtual glm::vec3 SizeKey() const = 0;
+
   // Registration happens here, so shapes derive from SphereCollider or BoxCollider, not Awake.
   void Awake() final;
 
  protected:
   virtual WorldShape ComputeWorldShape() const = 0;
+
   // Negative sizes are bad data: logged once per collider, then read as their magnitude.
   float CheckedSize(float v, const char* what) const;
 

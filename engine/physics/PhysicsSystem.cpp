@@ -22,7 +22,7 @@ constexpr float kAxisSwitch = 1.25f;
 
 PhysicsSystem& PhysicsSystem::Of(World& world) {
   if (auto* s = world.GetSystem<PhysicsSystem>()) return *s;
-  return world.AddOwnedSystem<PhysicsSystem>({FramePhase::Physics});
+  return world.AddOwnedSystem<PhysicsSystem>({FramePhase::Physics}, world);
 }
 
 void PhysicsSystem::Register(Collider& collider) {
@@ -42,12 +42,93 @@ void PhysicsSystem::RunPhase(World& world, FramePhase phase) {
 }
 
 void PhysicsSystem::Step(float dt) {
-  Compact();
+  // While nothing was added, removed, switched or reparented, the colliders without a body are
+  // the same as last step: only their poses are checked, and only a moved one is worked out again.
+  const uint64_t version = world_.structureVersion();
+  const bool restructured = version != structureSeen_;
+  if (restructured) Compact();
   Integrate(dt);
+  if (restructured) {
+    GatherStatics();
+    structureSeen_ = version;
+    staticsMoved_ = true;
+  } else {
+    staticsMoved_ = RefreshStatics();
+  }
   Gather();
   SortStatics();
   FindPairs();
   Report();
+}
+
+namespace {
+
+void Capture(const Collider& c, const Transform* t, glm::vec3 size, glm::vec3 center, auto& pose, int maxDepth) {
+  pose.depth = 0;
+  for (; t; t = t->parent()) {
+    if (pose.depth == maxDepth) {
+      pose.depth = maxDepth + 1;  // too deep to keep: worked out every step
+      break;
+    }
+    auto& link = pose.links[pose.depth++];
+    link.t = t;
+    link.p = t->localPosition;
+    link.r = t->localRotation;
+    link.s = t->localScale;
+  }
+  pose.center = center;
+  pose.size = size;
+  (void)c;
+}
+
+template <class Pose>
+bool Unchanged(const Collider& c, const Pose& pose, int maxDepth) {
+  if (pose.depth > maxDepth || pose.center != c.center || pose.size != c.SizeKey()) return false;
+  for (int k = 0; k < pose.depth; ++k) {
+    const auto& link = pose.links[k];
+    if (link.t->localPosition != link.p || link.t->localRotation != link.r || link.t->localScale != link.s)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void PhysicsSystem::GatherStatics() {
+  statics_.clear();
+  staticPoses_.clear();
+  moverRefs_.clear();
+  for (auto& ref : colliders_) {
+    Collider* c = ref.Get();
+    if (Gone(c) || !c->isActiveAndEnabled()) {
+      if (c) c->sweepValid_ = false;  // switched back on, it starts where it then is
+      continue;
+    }
+    if (c->attachedRigidbody()) {
+      moverRefs_.push_back(ref);
+      continue;
+    }
+    c->sweepValid_ = false;
+    Live l{c, nullptr, c->worldShape(), {}, glm::vec3(0.0f)};
+    l.box = BoundsOf(l.shape);
+    statics_.push_back(l);
+    staticPoses_.emplace_back();
+    Capture(*c, &c->transform(), c->SizeKey(), c->center, staticPoses_.back(), kPoseDepth);
+  }
+}
+
+bool PhysicsSystem::RefreshStatics() {
+  bool moved = false;
+  for (size_t i = 0; i < statics_.size(); ++i) {
+    Live& l = statics_[i];
+    StaticPose& pose = staticPoses_[i];
+    if (Unchanged(*l.collider, pose, kPoseDepth)) continue;
+    l.shape = l.collider->worldShape();
+    l.box = BoundsOf(l.shape);
+    Capture(*l.collider, &l.collider->transform(), l.collider->SizeKey(), l.collider->center, pose, kPoseDepth);
+    moved = true;
+  }
+  return moved;
 }
 
 void PhysicsSystem::Compact() {
@@ -67,21 +148,13 @@ void PhysicsSystem::Integrate(float dt) {
 }
 
 void PhysicsSystem::Gather() {
-  statics_.clear();
   movers_.clear();
-  for (auto& ref : colliders_) {
+  for (auto& ref : moverRefs_) {
     Collider* c = ref.Get();
-    if (Gone(c) || !c->isActiveAndEnabled()) {
-      if (c) c->sweepValid_ = false;  // switched back on, it starts where it then is
-      continue;
-    }
+    if (!c) continue;
     Live l{c, c->attachedRigidbody(), c->worldShape(), {}, glm::vec3(0.0f)};
+    if (!l.body) continue;
     l.box = BoundsOf(l.shape);
-    if (!l.body) {
-      c->sweepValid_ = false;
-      statics_.push_back(l);
-      continue;
-    }
     if (c->sweepValid_ && !l.body->sweepReset_) {
       l.motion = l.shape.center - c->sweepFrom_;
       l.box = Union(l.box, {l.box.min - l.motion, l.box.max - l.motion});
@@ -95,12 +168,16 @@ void PhysicsSystem::Gather() {
 }
 
 void PhysicsSystem::SortStatics() {
-  // The axis the colliders spread most along: the flight climbs along y, the desk spreads in x.
-  glm::vec3 lo(std::numeric_limits<float>::infinity()), hi(-std::numeric_limits<float>::infinity());
-  for (const Live& l : statics_) {
-    lo = glm::min(lo, l.shape.center);
-    hi = glm::max(hi, l.shape.center);
+  if (staticsMoved_) {
+    staticLo_ = glm::vec3(std::numeric_limits<float>::infinity());
+    staticHi_ = glm::vec3(-std::numeric_limits<float>::infinity());
+    for (const Live& l : statics_) {
+      staticLo_ = glm::min(staticLo_, l.shape.center);
+      staticHi_ = glm::max(staticHi_, l.shape.center);
+    }
   }
+  // The axis the colliders spread most along: the flight climbs along y, the desk spreads in x.
+  glm::vec3 lo = staticLo_, hi = staticHi_;
   for (const Live& l : movers_) {
     lo = glm::min(lo, l.shape.center);
     hi = glm::max(hi, l.shape.center);
@@ -117,7 +194,7 @@ void PhysicsSystem::SortStatics() {
     order_.resize(statics_.size());
     std::iota(order_.begin(), order_.end(), 0u);
     std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
-  } else {
+  } else if (staticsMoved_) {
     // Insertion sort: statics barely move between steps, so this is one pass.
     for (size_t i = 1; i < order_.size(); ++i) {
       const uint32_t v = order_[i];
@@ -126,6 +203,8 @@ void PhysicsSystem::SortStatics() {
       for (; j > 0 && key(order_[j - 1]) > k; --j) order_[j] = order_[j - 1];
       order_[j] = v;
     }
+  } else {
+    return;  // nothing moved: the order and the reach hold
   }
   staticReach_ = 0.0f;
   for (const Live& l : statics_) staticReach_ = std::max(staticReach_, l.box.max[axis_] - l.box.min[axis_]);
@@ -222,6 +301,11 @@ void PhysicsSystem::Send(const Ref<Collider>& self, const Ref<Collider>& other, 
 }
 
 void PhysicsSystem::OnObjectDestroyed(GameObject& go) {
+  // The statics keep raw pointers for a step's use: gathered afresh at the next step.
+  statics_.clear();
+  staticPoses_.clear();
+  order_.clear();
+  structureSeen_ = 0;
   auto on = [&](Collider* c) { return !c || c->gameObject() == &go; };
   std::erase_if(overlaps_, [&](const Pair& p) { return on(p.a.Get()) || on(p.b.Get()); });
   std::erase_if(colliders_, [&](const Ref<Collider>& r) { return on(r.Get()); });

@@ -37,6 +37,8 @@ namespace engine {
 
 class PhysicsSystem final : public FrameSystem {
  public:
+  explicit PhysicsSystem(World& world) : world_(world) {}
+
   // The world's system, added to FramePhase::Physics the first time it is asked for.
   static PhysicsSystem& Of(World& world);
 
@@ -80,8 +82,26 @@ class PhysicsSystem final : public FrameSystem {
     Aabb box;          // where it is now; for a body collider, the whole way it went
     glm::vec3 motion;  // since the last step; zero without a body
   };
+  // Where a static collider's pose came from: each transform up its chain as it was when the
+  // shape was last worked out. Pointers are identities only while the world's structure version
+  // holds (any reparenting or destroy bumps it and the statics are gathered afresh).
+  struct PoseLink {
+    const Transform* t = nullptr;
+    glm::vec3 p{0.0f};
+    glm::quat r{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 s{1.0f};
+  };
+  static constexpr int kPoseDepth = 4;
+  struct StaticPose {
+    PoseLink links[kPoseDepth];
+    int depth = 0;  // links in use; kPoseDepth + 1 when the chain is deeper (always worked out)
+    glm::vec3 center{0.0f};
+    glm::vec3 size{0.0f};
+  };
   void Integrate(float dt);
   void Gather();
+  void GatherStatics();
+  bool RefreshStatics();  // true when a static moved
   void SortStatics();
   void FindPairs();
   void Consider(const Live& a, const Live& b);
@@ -89,6 +109,7 @@ class PhysicsSystem final : public FrameSystem {
   void Compact();
   static void Send(const Ref<Collider>& self, const Ref<Collider>& other, bool enter);
 
+  World& world_;
   std::vector<Ref<Collider>> colliders_;
   std::vector<Ref<Rigidbody>> bodies_;
   std::vector<Pair> overlaps_;  // sorted by key
@@ -96,7 +117,12 @@ class PhysicsSystem final : public FrameSystem {
 
   // Scratch kept from step to step so a step allocates nothing once warmed up.
   std::vector<Live> statics_;
+  std::vector<StaticPose> staticPoses_;  // beside statics_
   std::vector<Live> movers_;
+  std::vector<Ref<Collider>> moverRefs_;  // the body colliders, while the structure holds
+  uint64_t structureSeen_ = 0;            // World::structureVersion when statics_ was gathered
+  bool staticsMoved_ = true;
+  glm::vec3 staticLo_{0.0f}, staticHi_{0.0f};
   std::vector<uint32_t> order_;  // statics_ indices sorted along axis_, reused while their count holds
   std::vector<Pair> current_;
   std::vector<Pair> exits_;
