@@ -131,6 +131,15 @@ void UiSystem::RunPhase(World&, FramePhase phase) {
   tints_.clear();
 }
 
+const UIDrawList& UiSystem::RefreshDrawList() {
+  UpdateLayout();
+  BuildNodes();
+  FillDrawList();
+  nodes_.clear();
+  tints_.clear();
+  return drawList_;
+}
+
 // ---------------------------------------------------------------- layout
 
 void UiSystem::UpdateLayout() {
