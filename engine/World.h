@@ -53,7 +53,8 @@ class World {
   // --- objects ---
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
   GameObject* Instantiate(const Template& t, Transform* parent = nullptr) { return t(*this, parent); }
-  // Deferred to the end of the frame: OnDisable then OnDestroy, children included.
+  // Deferred to the end of the frame: OnDisable then OnDestroy, for the object and whatever is
+  // under it when the frame ends (a child moved away before then lives on).
   void Destroy(GameObject* go);
   void Destroy(Component* c);
   // Keep-alive objects survive scene loads.
