@@ -16,9 +16,13 @@
 
 #include "core/GameAction.h"
 
+#include "bench/Allocations.h"
+
 namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
+
+long long HeapAllocationsSoFar() { return allocations.load(std::memory_order_relaxed); }
 
 // GCC cannot see that these deletes pair with the news above and warns at their inlined uses.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

@@ -54,17 +54,13 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 
-glm::vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-}
+glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(const glm::vec3& world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-glm::quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
-}
+glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
 
 void Transform::SetRotation(const glm::quat& world) {
   localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
@@ -78,7 +74,10 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation = QuatFr
 void Transform::Rotate(const glm::vec3& e) { localRotation = localRotation * QuatFromEuler(e); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+  // Scale, turn and move into the parent's space, then on up: the same as the matrix product
+  // of the chain, without building matrices (the physics step does this for every collider).
+  const glm::vec3 inParent = localPosition + localRotation * (localScale * local);
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
@@ -106,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
   for (Transform* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
+  owner_->world().StructureChanged();
   const bool wasActive = owner_->activeInHierarchy();
   const glm::vec3 wp = position();
   const glm::quat wr = rotation();
@@ -138,15 +138,21 @@ Component::~Component() = default;
 Transform& Component::transform() const { return gameObject_->transform(); }
 World& Component::world() const { return gameObject_->world(); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyQueued_ && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyQueued_ && gameObject_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
+  gameObject_->world().StructureChanged();
   if (!gameObject_->activeInHierarchy() || destroyQueued_) return;
   if (on && !enabledCalled_) {
+    // Enabled from inside another component's OnEnable while its object is still waking up:
+    // Awake must come first, so OnEnable never reads fields Awake has not set yet.
+    if (!awoken_) {
+      awoken_ = true;
+      World::Guard("Awake", [&] { Awake(); });
+      if (!enabled_ || enabledCalled_ || destroyQueued_ || !gameObject_->activeInHierarchy()) return;
+    }
     enabledCalled_ = true;
     World::Guard("OnEnable", [&] { OnEnable(); });
   } else if (!on && enabledCalled_) {
@@ -160,8 +166,7 @@ void Component::StopRoutine(RoutineHandle& h) { h.Stop(); }
 void Component::StopAllRoutines() { world().routines().StopOwnedBy(this); }
 
 // ---------------------------------------------------------------- GameObject
-GameObject::GameObject(World& world, std::string name)
-    : world_(&world), name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(this) {}
 
 GameObject::~GameObject() { MarkDead(); }
 
@@ -175,7 +180,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
-  if (activeInHierarchy() && !destroyQueued_) {
+  world_->StructureChanged();
+  if (activeInHierarchy() && !destroyQueued()) {
     raw->awoken_ = true;
     World::Guard("Awake", [&] { raw->Awake(); });
     if (raw->enabled_ && !raw->destroyQueued_ && activeInHierarchy()) {
@@ -187,14 +193,29 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 void GameObject::SetActive(bool on) {
   if (on == activeSelf_) return;
+  world_->StructureChanged();
   const bool wasActive = activeInHierarchy();
   activeSelf_ = on;
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) PropagateActivation(nowActive);
 }
 
+bool GameObject::destroyQueued() const {
+  for (const Transform* t = &transform_; t; t = t->parent())
+    if (t->gameObject()->destroyQueued_ || t->gameObject()->dying_) return true;
+  return false;
+}
+
+bool GameObject::LiveAndActive() const {
+  for (const Transform* t = &transform_; t; t = t->parent()) {
+    const GameObject* g = t->gameObject();
+    if (!g->activeSelf_ || g->destroyQueued_ || g->dying_) return false;
+  }
+  return true;
+}
+
 void GameObject::PropagateActivation(bool nowActive) {
-  if (destroyQueued_) return;
+  if (destroyQueued()) return;
   if (!nowActive) world_->Deactivating(*this);
   // Copy: callbacks may add components or children.
   std::vector<Component*> comps;

@@ -154,8 +154,12 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
   void SetActive(bool on);
-  // Destroy() was called and the end of the frame has not come yet.
-  bool destroyQueued() const { return destroyQueued_; }
+  // Destroy() was called on this object or one above it and the end of the frame has not come
+  // yet. The hierarchy as it stands at the end of the frame decides what goes: a child moved
+  // out from under a destroyed parent before then lives on, one moved under it goes too.
+  bool destroyQueued() const;
+  // Active in the hierarchy and not on its way out: one walk up the parents for both.
+  bool LiveAndActive() const;
   int layer = 0;
   std::string tag;
   int sceneHandle() const { return scene_; }
@@ -194,7 +198,8 @@ class GameObject : public Object {
   std::string name_;
   Transform transform_;
   bool activeSelf_ = true;
-  bool destroyQueued_ = false;
+  bool destroyQueued_ = false;  // Destroy() was called on this object itself
+  bool dying_ = false;          // taken by the end-of-frame flush: its callbacks are running
   int scene_ = 0;
   uint64_t creationIndex_ = 0;
   std::vector<std::unique_ptr<Component>> components_;

@@ -22,14 +22,16 @@ class Ref {
     }
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : token_(other.token_), ptr_(other.ptr_) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : token_(other.token_), ptr_(other.ptr_) {}
 
   // The target, or nullptr once it has been destroyed.
   T* Get() const { return token_ && token_->target ? ptr_ : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
+  // Pointed at something once, and that has been destroyed since: unlike an empty Ref, which
+  // never pointed at anything.
+  bool Expired() const { return token_ && !token_->target; }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
   bool operator==(const T* p) const { return Get() == p; }
   void Reset() {

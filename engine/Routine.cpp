@@ -77,10 +77,8 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void RoutineHandle::Stop() {
-  if (auto s = state_.lock()) {
-    s->stopped = true;
-    if (s->child) s->child->stopped = true;
-  }
+  // The whole chain: a nested routine waiting on its own nested one must not run on.
+  for (auto s = state_.lock(); s; s = s->child) s->stopped = true;
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -123,7 +121,18 @@ void RoutineScheduler::Finish(RoutineState& s) {
     s.handle.destroy();
     s.handle = {};
   }
-  s.child.reset();
+  // Whatever it was waiting on goes with it, down the chain; a link still running its step
+  // stops at its next wait.
+  for (auto c = std::move(s.child); c; c = c->child) {
+    c->stopped = true;
+    if (!c->running && !c->done) {
+      c->done = true;
+      if (c->handle) {
+        c->handle.destroy();
+        c->handle = {};
+      }
+    }
+  }
 }
 
 void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& s) {
@@ -151,8 +160,8 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& s) {
   }
   if (s->done) {
     // A parent waiting on this routine goes on at once.
-    if (auto parent = s->parent.lock(); parent && parent->wait == WaitKind::Child && parent->child == s &&
-                                        !parent->running) {
+    if (auto parent = s->parent.lock();
+        parent && parent->wait == WaitKind::Child && parent->child == s && !parent->running) {
       parent->child.reset();
       Step(parent);
     }
@@ -162,15 +171,23 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& s) {
 bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFramePass) const {
   const auto& t = world_.time;
   switch (s.wait) {
-    case WaitKind::EndOfFrame: return endOfFramePass;
-    case WaitKind::NextFrame: return !endOfFramePass && t.frameCount > s.waitFrame;
-    case WaitKind::GameSeconds: return !endOfFramePass && t.frameCount > s.waitFrame && t.time >= s.waitUntilTime;
+    case WaitKind::EndOfFrame:
+      return endOfFramePass;
+    case WaitKind::NextFrame:
+      return !endOfFramePass && t.frameCount > s.waitFrame;
+    case WaitKind::GameSeconds:
+      return !endOfFramePass && t.frameCount > s.waitFrame && t.time + kTimeTolerance >= s.waitUntilTime;
     case WaitKind::RealSeconds:
-      return !endOfFramePass && t.frameCount > s.waitFrame && t.realtimeSinceStartup >= s.waitUntilTime;
-    case WaitKind::Until: return !endOfFramePass && s.predicate && s.predicate();
-    case WaitKind::While: return !endOfFramePass && (!s.predicate || !s.predicate());
-    case WaitKind::Child: return false;
-    case WaitKind::None: return false;
+      return !endOfFramePass && t.frameCount > s.waitFrame &&
+             t.realtimeSinceStartup + kTimeTolerance >= s.waitUntilTime;
+    case WaitKind::Until:
+      return !endOfFramePass && s.predicate && s.predicate();
+    case WaitKind::While:
+      return !endOfFramePass && (!s.predicate || !s.predicate());
+    case WaitKind::Child:
+      return false;
+    case WaitKind::None:
+      return false;
   }
   return false;
 }
@@ -190,9 +207,9 @@ void RoutineScheduler::ResumePass(bool endOfFrame) {
 }
 
 void RoutineScheduler::Sweep() {
-  states_.erase(std::remove_if(states_.begin(), states_.end(),
-                               [](const std::shared_ptr<RoutineState>& s) { return s->done; }),
-                states_.end());
+  states_.erase(
+      std::remove_if(states_.begin(), states_.end(), [](const std::shared_ptr<RoutineState>& s) { return s->done; }),
+      states_.end());
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {

@@ -3,18 +3,33 @@
 // first wait. Waits: NextFrame, EndOfFrame, WaitForSeconds (game time), WaitForSecondsRealtime,
 // WaitUntil / WaitWhile (checked every frame after Update), or another Routine (nesting: the
 // inner one starts at once and the outer one goes on when it ends). Routines stop when their
-// object is deactivated or destroyed; disabling only the component does not stop them. A routine
-// stopped from inside its own step stops at its next wait.
+// object is deactivated or destroyed; disabling only the component does not stop them. Stopping
+// a routine, by its handle or any of those ways, stops the whole chain of routines nested in
+// it. A routine stopped from inside its own step stops at its next wait.
+//
+// Timed waits end on the first frame whose clock reaches the target, give or take
+// kTimeTolerance (far below a frame), so frame times summed in floating point never cost an
+// extra frame: at 30 frames a second a one-second wait takes exactly 30 frames. Real-time waits
+// read realtimeSinceStartup, the same clock real-time tweens and delayed calls run on.
+//
+// What a routine works with lives in its coroutine frame, which outlives the call that made it.
+// So a routine takes its state as parameters: by value, or as pointers and Refs to objects that
+// outlive it (its owner is one; `this` of a member routine is another). A lambda routine with
+// captures would keep them in the lambda object, which is gone before the routine's first
+// resume: that does not compile here. Write a capture-less lambda that takes parameters:
 //
 //   engine::Routine Blink() { while (true) { Toggle(); co_await engine::WaitForSeconds{0.5f}; } }
 //   handle = StartRoutine(Blink());
+//   StartRoutine([](Fader* self, float seconds) -> engine::Routine { ... }(this, 0.3f));
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -24,10 +39,26 @@ struct RoutineState;
 
 struct NextFrame {};
 struct EndOfFrame {};
-struct WaitForSeconds { float seconds; };
-struct WaitForSecondsRealtime { float seconds; };
-struct WaitUntil { std::function<bool()> predicate; };
-struct WaitWhile { std::function<bool()> predicate; };
+struct WaitForSeconds {
+  float seconds;
+};
+struct WaitForSecondsRealtime {
+  float seconds;
+};
+struct WaitUntil {
+  std::function<bool()> predicate;
+};
+struct WaitWhile {
+  std::function<bool()> predicate;
+};
+
+// What a lambda with captures looks like to the type system: a class that cannot be default
+// constructed nor assigned, yet can be moved (closure types with captures are exactly that).
+// Components, which own member routines, cannot be moved; plain values can be assigned.
+template <class T>
+inline constexpr bool kLooksLikeCapturingLambda =
+    std::is_class_v<T> && !std::is_default_constructible_v<T> && std::is_move_constructible_v<T> &&
+    !std::is_copy_assignable_v<T> && !std::is_move_assignable_v<T>;
 
 enum class WaitKind { None, NextFrame, EndOfFrame, GameSeconds, RealSeconds, Until, While, Child };
 
@@ -37,6 +68,15 @@ class Routine {
   using Handle = std::coroutine_handle<promise_type>;
 
   struct promise_type {
+    promise_type() = default;
+    // Sees the routine's first parameter: for a member routine (a lambda's call operator is
+    // one) that is the object itself.
+    template <class First, class... Rest>
+    explicit promise_type(First&&, Rest&&...) noexcept {
+      static_assert(!kLooksLikeCapturingLambda<std::remove_cvref_t<First>>,
+                    "a routine lambda must not capture: its captures die before the routine resumes. "
+                    "Pass what it needs as parameters (see engine/Routine.h)");
+    }
     RoutineState* state = nullptr;
     std::exception_ptr error;
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -7,20 +7,28 @@
 
 namespace engine {
 
-void LogGuardedException(const char* what, const char* message) {
-  Log().error("exception in {}: {}", what, message);
-}
+void LogGuardedException(const char* what, const char* message) { Log().error("exception in {}: {}", what, message); }
 
 World::World(uint64_t seed)
     : random(seed),
       clock_(std::make_shared<SteadyClock>()),
       wallClock_(std::make_shared<SystemWallClock>()),
       routines_(std::make_unique<RoutineScheduler>(*this)) {
+  lastClockSeconds_ = clock_->Seconds();
   if (!current_) current_ = this;
 }
 
+void World::SetClock(std::shared_ptr<IClock> clock) {
+  clock_ = std::move(clock);
+  // Real time counts from the new clock's present; what it read before belongs to no frame.
+  lastClockSeconds_ = clock_->Seconds();
+}
+
 World::~World() {
-  // Tear down every object with its callbacks, then the systems.
+  // Tear down every object with its callbacks, then the systems. A load asked for by those
+  // callbacks has no world left to build in.
+  tearingDown_ = true;
+  pendingScene_ = -1;
   for (auto& go : objects_)
     if (!go->destroyQueued_) Destroy(go.get());
   FlushDestroys();
@@ -44,16 +52,19 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 void World::Destroy(GameObject* go) {
-  if (!go || go->destroyQueued_) return;
+  // Only the object itself is marked: what lies under it is taken when the frame ends, so a
+  // child moved away before then lives on and one attached meanwhile goes with it.
+  if (!go || go->destroyQueued_ || go->dying_) return;
   go->destroyQueued_ = true;
+  StructureChanged();
   destroyQueue_.push_back(go);
-  for (Transform* child : go->transform_.children()) Destroy(child->gameObject());
 }
 
 void World::Destroy(Component* c) {
   if (!c || c->destroyQueued_) return;
   componentDestroyQueue_.push_back(c);
   c->destroyQueued_ = true;
+  StructureChanged();
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {
@@ -69,7 +80,7 @@ void World::DontDestroyOnLoad(GameObject* go) {
 
 GameObject* World::Find(const std::string& name) const {
   for (auto& go : objects_)
-    if (!go->destroyQueued_ && go->activeInHierarchy() && go->name() == name) return go.get();
+    if (go->LiveAndActive() && go->name() == name) return go.get();
   return nullptr;
 }
 
@@ -88,13 +99,17 @@ void World::LoadScene(int index) {
     Log().error("LoadScene({}): no such scene in the build list ({} scenes)", index, buildList_.size());
     return;
   }
+  if (tearingDown_) {
+    Log().warn("LoadScene({}) while the world is being torn down: ignored", index);
+    return;
+  }
   pendingScene_ = index;
-  if (!inFrame_ && !building_) ApplySceneLoad();
+  // Inside a frame, a builder or another load (an OnDestroy of the scene going away), the load
+  // waits for that to finish; ApplySceneLoad's loop then takes it.
+  if (!inFrame_ && !building_ && !loading_) ApplySceneLoad();
 }
 
-void World::AddSystem(FramePhase phase, FrameSystem* system) {
-  systems_[static_cast<int>(phase)].push_back(system);
-}
+void World::AddSystem(FramePhase phase, FrameSystem* system) { systems_[static_cast<int>(phase)].push_back(system); }
 
 void World::RunSystems(FramePhase p) {
   for (FrameSystem* s : systems_[static_cast<int>(p)]) Guard("system", [&] { s->RunPhase(*this, p); });
@@ -109,10 +124,10 @@ void World::RunStarts() {
   const size_t n = objects_.size();
   for (size_t i = 0; i < n; ++i) {
     GameObject* go = objects_[i].get();
-    if (go->destroyQueued_ || !go->activeInHierarchy()) continue;
+    if (!go->LiveAndActive()) continue;
     for (size_t j = 0; j < go->components_.size(); ++j) {
       Component* c = go->components_[j].get();
-      if (!c->started_ && c->enabled_ && !c->destroyQueued_ && go->activeInHierarchy()) {
+      if (!c->started_ && c->enabled_ && !c->destroyQueued_ && go->LiveAndActive()) {
         c->started_ = true;
         Guard("Start", [&] { c->Start(); });
       }
@@ -124,12 +139,11 @@ void World::ForEachEnabled(void (Component::*cb)()) {
   const size_t n = objects_.size();
   for (size_t i = 0; i < n; ++i) {
     GameObject* go = objects_[i].get();
-    if (go->destroyQueued_ || !go->activeInHierarchy()) continue;
+    if (!go->LiveAndActive()) continue;
     for (size_t j = 0; j < go->components_.size(); ++j) {
       Component* c = go->components_[j].get();
       // Only components that have started; one added this frame starts next frame.
-      if (c->started_ && c->enabled_ && !c->destroyQueued_ && go->activeInHierarchy())
-        Guard("Update", [&] { (c->*cb)(); });
+      if (c->started_ && c->enabled_ && !c->destroyQueued_ && go->LiveAndActive()) Guard("Update", [&] { (c->*cb)(); });
     }
   }
 }
@@ -140,16 +154,23 @@ void World::Tick(double unscaledDt) {
   inFrame_ = true;
 
   // --- time
-  const float raw = static_cast<float>(std::min<double>(unscaledDt, time.maximumDeltaTime));
-  time.unscaledDeltaTime = raw;
+  // Game time follows the frame time given, cut at maximumDeltaTime so a stall is not replayed
+  // as a burst of game. Real time is the clock, uncut: real-time waits, tweens and delayed calls
+  // all read it, so after a stall they agree on how much time has passed.
+  const float raw = static_cast<float>(std::min<double>(std::max(unscaledDt, 0.0), time.maximumDeltaTime));
   time.deltaTime = raw * time.timeScale;
-  time.unscaledTime += raw;
   time.time += time.deltaTime;
-  time.realtimeSinceStartup = clock_->Seconds();
+  const double now = clock_->Seconds();
+  const double real = std::max(0.0, now - lastClockSeconds_);
+  lastClockSeconds_ = std::max(now, lastClockSeconds_);
+  time.unscaledDeltaSeconds = real;
+  time.unscaledDeltaTime = static_cast<float>(real);
+  time.unscaledTime += real;
+  time.realtimeSinceStartup = now;
   time.frameCount += 1;
 
   // --- input
-  input.BeginFrame();
+  input.BeginFrame(screenSize);
   RunSystems(FramePhase::Input);
 
   RunStarts();
@@ -199,7 +220,7 @@ void World::FlushDestroys() {
     componentDestroyQueue_.clear();
     for (Component* c : comps) {
       GameObject* go = c->gameObject_;
-      if (go->destroyQueued_) continue;  // goes with its object below
+      if (go->destroyQueued()) continue;  // goes with its object below
       routines_->StopOwnedBy(c);
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
@@ -209,9 +230,24 @@ void World::FlushDestroys() {
       auto& v = go->components_;
       auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; });
       if (it != v.end()) v.erase(it);
+      StructureChanged();
     }
-    auto gos = std::move(destroyQueue_);
+    // The hierarchy as it stands now decides what goes: each destroyed object and everything
+    // under it, parents before children.
+    auto roots = std::move(destroyQueue_);
     destroyQueue_.clear();
+    std::vector<GameObject*> gos;
+    for (GameObject* go : roots)
+      if (!go->dying_) {
+        go->dying_ = true;
+        gos.push_back(go);
+      }
+    for (size_t i = 0; i < gos.size(); ++i)
+      for (Transform* k : gos[i]->transform_.children())
+        if (GameObject* child = k->gameObject(); !child->dying_) {
+          child->dying_ = true;
+          gos.push_back(child);
+        }
     for (GameObject* go : gos) {
       for (auto& c : go->components_) {
         routines_->StopOwnedBy(c.get());
@@ -231,6 +267,7 @@ void World::FlushDestroys() {
 }
 
 void World::DestroyNow(GameObject* go) {
+  StructureChanged();
   NotifyDestroyed(*go);
   Transform& t = go->transform_;
   if (t.parent_) {
@@ -238,7 +275,21 @@ void World::DestroyNow(GameObject* go) {
     v.erase(std::remove(v.begin(), v.end(), &t), v.end());
     t.parent_ = nullptr;
   }
-  for (Transform* k : t.children_) k->parent_ = nullptr;  // already queued with us
+  // Children taken with us are on their way out too. One attached by a callback of this flush
+  // is under us now, so it follows in the next round, keeping its world pose meanwhile.
+  const std::vector<Transform*> kids = t.children_;
+  for (Transform* k : kids) {
+    if (!k->gameObject()->dying_) {
+      const glm::vec3 p = k->position();
+      const glm::quat r = k->rotation();
+      const glm::vec3 sc = k->lossyScale();
+      k->localPosition = p;
+      k->localRotation = r;
+      k->localScale = sc;
+      Destroy(k->gameObject());
+    }
+    k->parent_ = nullptr;
+  }
   t.children_.clear();
   for (auto& c : go->components_) c->MarkDead();
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == go; });
@@ -246,16 +297,35 @@ void World::DestroyNow(GameObject* go) {
 }
 
 void World::ApplySceneLoad() {
-  // A builder may ask for the next scene (the boot scene loads the first level): that load waits
-  // until the builder has returned and is applied by this loop.
-  while (pendingScene_ >= 0 && !building_) {
+  // A builder may ask for the next scene (the boot scene loads the first level), and so may a
+  // callback of the scene being unloaded: such a load waits until the current one is done and is
+  // applied by this loop, so only one scene is ever built at a time.
+  if (loading_ || building_ || tearingDown_) return;
+  loading_ = true;
+  while (pendingScene_ >= 0) {
     const int index = pendingScene_;
     pendingScene_ = -1;
-    for (auto& go : objects_)
-      if (go->scene_ != -1 && !go->transform_.parent_) Destroy(go.get());
-    FlushDestroys();
+    UnloadScene();
     BuildScene(index);
   }
+  loading_ = false;
+}
+
+void World::UnloadScene() {
+  // Objects made by the callbacks of an unload (an OnDestroy spawning an effect) belong to the
+  // scene going away and go with it. A scene that keeps spawning is cut off after a few rounds.
+  constexpr int kRounds = 8;
+  for (int round = 0; round < kRounds; ++round) {
+    bool any = false;
+    for (auto& go : objects_)
+      if (go->scene_ != -1 && !go->transform_.parent_ && !go->destroyQueued()) {
+        Destroy(go.get());
+        any = true;
+      }
+    if (!any) return;
+    FlushDestroys();
+  }
+  Log().error("scene unload: objects were still being created after {} rounds of destroys; they stay", kRounds);
 }
 
 void World::BuildScene(int index) {

@@ -53,7 +53,8 @@ class World {
   // --- objects ---
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
   GameObject* Instantiate(const Template& t, Transform* parent = nullptr) { return t(*this, parent); }
-  // Deferred to the end of the frame: OnDisable then OnDestroy, children included.
+  // Deferred to the end of the frame: OnDisable then OnDestroy, for the object and whatever is
+  // under it when the frame ends (a child moved away before then lives on).
   void Destroy(GameObject* go);
   void Destroy(Component* c);
   // Keep-alive objects survive scene loads.
@@ -62,7 +63,7 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (auto& go : objects_)
-      if (!go->destroyQueued_ && (includeInactive || go->activeInHierarchy()))
+      if (includeInactive ? !go->destroyQueued() : go->LiveAndActive())
         if (auto* t = go->GetComponent<T>()) return t;
     return nullptr;
   }
@@ -70,7 +71,7 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (auto& go : objects_)
-      if (!go->destroyQueued_ && (includeInactive || go->activeInHierarchy()))
+      if (includeInactive ? !go->destroyQueued() : go->LiveAndActive())
         for (auto& c : go->components())
           if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
@@ -81,21 +82,23 @@ class World {
   void SetBuildList(std::vector<SceneBuilder> scenes, std::vector<std::string> names = {});
   int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
   // Takes effect at the end of the current frame (or at once when no frame is running). Asked
-  // for while a scene is being built, it takes effect once that builder has returned.
+  // for while a scene is being built or unloaded, it takes effect once that load is done: one
+  // scene is built at a time. Ignored while the world is being torn down.
   void LoadScene(int index);
   int activeSceneIndex() const { return activeScene_; }
   std::string activeSceneName() const;
   bool sceneLoadPending() const { return pendingScene_ >= 0; }
 
   // --- frames ---
-  // Runs one frame. unscaledDt is the real time the frame stands for (1/30 s headless).
+  // Runs one frame. unscaledDt is the frame time game time advances by (1/30 s headless, cut at
+  // time.maximumDeltaTime); real time comes from the clock.
   void Tick(double unscaledDt);
   bool inFrame() const { return inFrame_; }
 
   Time time;
   Random random;
   Input input;
-  void SetClock(std::shared_ptr<IClock> clock) { clock_ = std::move(clock); }
+  void SetClock(std::shared_ptr<IClock> clock);
   IClock& clock() const { return *clock_; }
   void SetWallClock(std::shared_ptr<IWallClock> clock) { wallClock_ = std::move(clock); }
   IWallClock& wallClock() const { return *wallClock_; }
@@ -120,6 +123,12 @@ class World {
   }
   RoutineScheduler& routines() { return *routines_; }
 
+  // Bumped whenever components are added or removed, enabled or disabled, objects activated,
+  // deactivated, reparented or destroyed: what is worked out from the hierarchy (a collider's rigid body) can be kept
+  // until it changes.
+  uint64_t structureVersion() const { return structureVersion_; }
+  void StructureChanged() { ++structureVersion_; }
+
   // The world of the frame being run; for code that has no object at hand (static managers).
   static World* Current() { return current_; }
   static void SetCurrent(World* w) { current_ = w; }
@@ -137,6 +146,7 @@ class World {
   void FlushDestroys();
   void DestroyNow(GameObject* go);
   void ApplySceneLoad();
+  void UnloadScene();
   void BuildScene(int index);
   void RunSystems(FramePhase p);
   void Deactivating(GameObject& go);
@@ -151,9 +161,13 @@ class World {
   int pendingScene_ = -1;
   int buildingScene_ = 0;
   uint64_t nextCreationIndex_ = 0;
+  uint64_t structureVersion_ = 1;
   double fixedAccumulator_ = 0.0;
+  double lastClockSeconds_ = 0.0;  // the clock at the last frame (or when it was set)
   bool inFrame_ = false;
-  bool building_ = false;  // a scene builder is running
+  bool building_ = false;     // a scene builder is running
+  bool loading_ = false;      // ApplySceneLoad is unloading or building
+  bool tearingDown_ = false;  // the destructor runs
   std::shared_ptr<IClock> clock_;
   std::shared_ptr<IWallClock> wallClock_;
   std::vector<FrameSystem*> systems_[static_cast<int>(FramePhase::Count)];

@@ -5,8 +5,8 @@
 
 #include "app/devpanel/DevPanel.h"
 #include "app/render/GLRenderer.h"
-#include "app/run/Display.h"
 #include "app/render/Image.h"
+#include "app/run/Display.h"
 #include "app/window/Window.h"
 #include "core/CaptureScreenshot.h"
 #include "core/IOffscreenRenderer.h"
@@ -91,9 +91,11 @@ class WindowDisplay final : public Display, public Quillmark::Core::IOffscreenRe
   }
 
  private:
+  // The 3D pass draws the world as it is after the frame (its destroys and scene load done), so
+  // the UI is laid out again from that same moment rather than taken from the Render phase.
   static const engine::UIDrawList* DrawListOf(engine::World& world) {
     auto* ui = world.GetSystem<engine::UiSystem>();
-    return ui ? &ui->drawList() : nullptr;
+    return ui ? &ui->RefreshDrawList() : nullptr;
   }
   Window window_;
   GLRenderer renderer_;

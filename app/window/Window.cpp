@@ -18,16 +18,35 @@ std::string NoWindowMessage(const char* sdlError) {
 
 bool MapKey(SDL_Keycode code, engine::Key& out) {
   switch (code) {
-    case SDLK_F1: out = engine::Key::F1; return true;
-    case SDLK_F2: out = engine::Key::F2; return true;
-    case SDLK_ESCAPE: out = engine::Key::Escape; return true;
-    case SDLK_SPACE: out = engine::Key::Space; return true;
-    case SDLK_RETURN: out = engine::Key::Return; return true;
-    case SDLK_LEFT: out = engine::Key::Left; return true;
-    case SDLK_RIGHT: out = engine::Key::Right; return true;
-    case SDLK_UP: out = engine::Key::Up; return true;
-    case SDLK_DOWN: out = engine::Key::Down; return true;
-    default: return false;
+    case SDLK_F1:
+      out = engine::Key::F1;
+      return true;
+    case SDLK_F2:
+      out = engine::Key::F2;
+      return true;
+    case SDLK_ESCAPE:
+      out = engine::Key::Escape;
+      return true;
+    case SDLK_SPACE:
+      out = engine::Key::Space;
+      return true;
+    case SDLK_RETURN:
+      out = engine::Key::Return;
+      return true;
+    case SDLK_LEFT:
+      out = engine::Key::Left;
+      return true;
+    case SDLK_RIGHT:
+      out = engine::Key::Right;
+      return true;
+    case SDLK_UP:
+      out = engine::Key::Up;
+      return true;
+    case SDLK_DOWN:
+      out = engine::Key::Down;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -115,7 +134,10 @@ glm::vec2 Window::ToScreen(int x, int y) const {
   SDL_GetWindowSize(window_, &ww, &wh);
   const glm::vec2 drawable(DrawableSize());
   const glm::vec2 scale = drawable / glm::vec2(std::max(1, ww), std::max(1, wh));
-  return {static_cast<float>(x) * scale.x, drawable.y - static_cast<float>(y) * scale.y};
+  // SDL counts rows from the top: row 0 is the top row. The pointer stands for the centre of the
+  // pixel it is on, so every row, the top one included, lands inside the drawable area
+  // [0, height): the top row reads just under the height, the bottom row just above 0.
+  return {(static_cast<float>(x) + 0.5f) * scale.x, drawable.y - (static_cast<float>(y) + 0.5f) * scale.y};
 }
 
 bool Window::PollEvents(engine::World& world) {
@@ -133,11 +155,15 @@ bool Window::PollEvents(engine::World& world) {
   while (SDL_PollEvent(&e)) {
     if (eventFilter && eventFilter(e)) continue;
     switch (e.type) {
-      case SDL_QUIT: keepRunning = false; break;
+      case SDL_QUIT:
+        keepRunning = false;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;
         break;
-      case SDL_MOUSEMOTION: pointer_ = ToScreen(e.motion.x, e.motion.y); break;
+      case SDL_MOUSEMOTION:
+        pointer_ = ToScreen(e.motion.x, e.motion.y);
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
           pointer_ = ToScreen(e.button.x, e.button.y);
@@ -149,8 +175,10 @@ bool Window::PollEvents(engine::World& world) {
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
           pointer_ = ToScreen(e.button.x, e.button.y);
-          if (pressedThisPoll) releasePending_ = true;
-          else pointerHeld_ = false;
+          if (pressedThisPoll)
+            releasePending_ = true;
+          else
+            pointerHeld_ = false;
         }
         break;
       case SDL_KEYDOWN:
@@ -170,7 +198,8 @@ bool Window::PollEvents(engine::World& world) {
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   world.input.FeedPointer(pointer_, pointerHeld_);

@@ -74,6 +74,24 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
   if (VoiceId v = backend.PlayOneShot(oneShot, HeardVolume(volumeScale), pitch)) oneShots_.push_back({v, volumeScale});
 }
 
+void AudioSource::PlayOneShotDetached(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
+  if (!isActiveAndEnabled()) {
+    Log().warn("audio source on '{}': cannot play a one-shot while disabled or inactive", gameObject()->name());
+    return;
+  }
+  if (!oneShot) {
+    Log().warn("audio source on '{}': PlayOneShotDetached without a clip", gameObject()->name());
+    return;
+  }
+  PlayDetached(std::move(oneShot), HeardVolume(volumeScale), pitch);
+}
+
+VoiceId AudioSource::PlayDetached(std::shared_ptr<const AudioClip> clip, float volume, float pitch) {
+  if (!clip) return 0;
+  // Not kept anywhere: the backend ends the voice with its clip.
+  return AudioBackend::Get().PlayOneShot(clip, AudioBackend::ClampVolume(volume), pitch);
+}
+
 bool AudioSource::isPlaying() const { return voice_ && AudioBackend::Get().IsPlaying(voice_); }
 bool AudioSource::isPaused() const { return voice_ && AudioBackend::Get().IsPaused(voice_); }
 float AudioSource::time() const { return voice_ ? static_cast<float>(AudioBackend::Get().Position(voice_)) : 0.0f; }

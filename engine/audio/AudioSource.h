@@ -29,10 +29,17 @@ class AudioSource : public Component {
   void Play();
   // Stops the clip and every one-shot of this source.
   void Stop();
-  void Pause();    // the clip and the one-shots keep their place
+  void Pause();  // the clip and the one-shots keep their place
   void UnPause();
   // A fire-and-forget voice that overlaps whatever else plays; volumeScale multiplies volume.
+  // It belongs to this source: stopping, disabling or destroying the source ends it.
   void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1.0f);
+  // The same, heard at this source's volume, pitch and mute as they are now, but the voice is
+  // nobody's: it plays to its end whatever becomes of the source, so a collected box can play
+  // its sound and be destroyed at once. Later changes to the source do not reach it.
+  void PlayOneShotDetached(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1.0f);
+  // A sound with no source at all (a one-shot player for whoever has none): plays to its end.
+  static VoiceId PlayDetached(std::shared_ptr<const AudioClip> clip, float volume = 1.0f, float pitch = 1.0f);
 
   // The clip voice only; one-shots do not count.
   bool isPlaying() const;

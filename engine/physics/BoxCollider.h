@@ -7,6 +7,7 @@ namespace engine {
 
 class BoxCollider : public Collider {
  public:
+  glm::vec3 SizeKey() const override { return size; }
   glm::vec3 size{1.0f};  // full edge lengths in local units
 
  protected:

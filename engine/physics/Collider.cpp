@@ -20,9 +20,16 @@ int Collider::layer() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+  const uint64_t version = world().structureVersion();
+  if (bodyVersion_ == version) return body_.Get();
+  bodyVersion_ = version;
+  body_.Reset();
   for (const Transform* t = &transform(); t; t = t->parent())
-    if (auto* body = t->gameObject()->GetComponent<Rigidbody>(); body && body->enabled()) return body;
-  return nullptr;
+    if (auto* body = t->gameObject()->GetComponent<Rigidbody>(); body && body->enabled()) {
+      body_ = body;
+      break;
+    }
+  return body_.Get();
 }
 
 bool Collider::Overlaps(const Collider& other) const {
@@ -31,8 +38,7 @@ bool Collider::Overlaps(const Collider& other) const {
   return BoundsOf(a).Intersects(BoundsOf(b)) && ShapesOverlap(a, b);
 }
 
-bool Collider::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                       RaycastHit& hit) {
+bool Collider::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit) {
   const float len = glm::length(direction);
   if (!(len > 1e-12f) || !std::isfinite(len) || !(maxDistance >= 0.0f)) return false;
   const glm::vec3 dir = direction / len;

@@ -13,7 +13,8 @@ namespace {
 bool Eligible(const Collider& c, uint32_t layerMask, bool hitTriggers) {
   // A collider whose object is queued for destruction is already gone as far as the game is
   // concerned: a collected pickup must not block the next ray of the same frame.
-  return c.isActiveAndEnabled() && !c.destroyQueued() && (hitTriggers || !c.isTrigger) && (layerMask & Physics::LayerBit(c.layer()));
+  return c.isActiveAndEnabled() && !c.destroyQueued() && (hitTriggers || !c.isTrigger) &&
+         (layerMask & Physics::LayerBit(c.layer()));
 }
 
 }  // namespace
@@ -45,6 +46,28 @@ bool Physics::Raycast(World& world, const glm::vec3& origin, const glm::vec3& di
       hit = h;
       found = true;
     }
+  });
+  return found;
+}
+
+bool Physics::SphereCast(World& world, const glm::vec3& origin, float radius, const glm::vec3& direction,
+                         float maxDistance, uint32_t layerMask, RaycastHit& hit, bool hitTriggers) {
+  PhysicsSystem* system = world.GetSystem<PhysicsSystem>();
+  const float len = glm::length(direction);
+  if (!system || !(len > 1e-12f) || !std::isfinite(len) || !(maxDistance >= 0.0f) || !(radius >= 0.0f)) return false;
+  const glm::vec3 dir = direction / len;
+  bool found = false;
+  system->ForEachCollider([&](Collider& c) {
+    if (!Eligible(c, layerMask, hitTriggers)) return;
+    float distance = 0.0f;
+    glm::vec3 point(0.0f), normal(0.0f);
+    if (!SphereCastShape(c.worldShape(), origin, radius, dir, maxDistance, distance, point, normal)) return;
+    if (found && distance >= hit.distance) return;  // equal distances: the collider made first
+    hit.collider = &c;
+    hit.distance = distance;
+    hit.point = point;
+    hit.normal = normal;
+    found = true;
   });
   return found;
 }

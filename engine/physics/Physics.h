@@ -40,6 +40,13 @@ class Physics {
   static std::vector<RaycastHit> RaycastAll(World& world, const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
                                             bool hitTriggers = true);
+  // A sphere of `radius` swept from `origin` along `direction`: the nearest collider it touches
+  // within maxDistance. hit.distance is how far the sphere's centre went, hit.point the contact
+  // on the collider, hit.normal the collider's outward normal there. Colliders the sphere
+  // overlaps where it starts are not hit, as a ray starting inside one does not hit it. A zero
+  // radius is a ray cast.
+  static bool SphereCast(World& world, const glm::vec3& origin, float radius, const glm::vec3& direction,
+                         float maxDistance, uint32_t layerMask, RaycastHit& hit, bool hitTriggers = true);
   // Colliders sharing volume with the sphere, in creation order.
   static std::vector<Ref<Collider>> OverlapSphere(World& world, const glm::vec3& center, float radius,
                                                   uint32_t layerMask = kAllLayers, bool hitTriggers = true);

@@ -21,7 +21,7 @@ class Rigidbody : public Component {
   float drag = 0.0f;          // per second; 0 keeps the velocity
   float angularDrag = 0.05f;  // per second
   bool useGravity = true;
-  bool isKinematic = false;   // moved by its transform only; still counts for triggers
+  bool isKinematic = false;         // moved by its transform only; still counts for triggers
   glm::vec3 velocity{0.0f};         // world units per second
   glm::vec3 angularVelocity{0.0f};  // world axes, degrees per second
 
@@ -43,6 +43,11 @@ class Rigidbody : public Component {
   // Kinematic and disabled bodies drop the forces they were given.
   void ClearForces();
 
+  // Triggers are found along the way a body went since the last fixed step, so a fast body
+  // never passes through one unseen. After placing a body somewhere new (a respawn, a jump
+  // back to the pad), call this: the next step starts from where it stands and sweeps nothing.
+  void ResetSweep() { sweepReset_ = true; }
+
   void Awake() final;  // registers with the PhysicsSystem
 
  private:
@@ -50,6 +55,8 @@ class Rigidbody : public Component {
   glm::vec3 force_{0.0f};   // accumulated Force/Acceleration, as an acceleration
   glm::vec3 torque_{0.0f};  // accumulated, as an angular acceleration in radians/s^2
   mutable bool warnedMass_ = false;
+  bool sweepReset_ = false;
+  friend class PhysicsSystem;
 };
 
 }  // namespace engine

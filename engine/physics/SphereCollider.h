@@ -7,6 +7,7 @@ namespace engine {
 
 class SphereCollider : public Collider {
  public:
+  glm::vec3 SizeKey() const override { return glm::vec3(radius, 0.0f, 0.0f); }
   float radius = 0.5f;  // in local units
 
  protected:

@@ -5,13 +5,21 @@
 #include <limits>
 
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
 namespace engine {
 namespace {
 // Frame times are floats summed into doubles; this absorbs the rounding so that ten frames of
-// 0.1 s finish a one-second tween on the tenth frame.
-constexpr double kTimeEpsilon = 1e-6;
+// 0.1 s finish a one-second tween on the tenth frame, and a thousand loops of one second at 30
+// frames a second take 30,000 frames. The same tolerance as timed routine waits.
+constexpr double kTimeEpsilon = kTimeTolerance;
+
+const GameObject* ObjectOf(const Object* o) {
+  if (auto* go = dynamic_cast<const GameObject*>(o)) return go;
+  if (auto* c = dynamic_cast<const Component*>(o)) return c->gameObject();
+  return nullptr;
+}
 }  // namespace
 
 Tween::Tween(World& world, float duration) : world_(world), duration_(std::max(0.0f, duration)) {}
@@ -28,13 +36,18 @@ void Tween::SetLoops(int count, LoopType type) {
   loopType_ = type;
 }
 
+void Tween::SetWritesTo(Object* object) {
+  written_ = Ref<Object>(object);
+  writtenId_ = object;
+  hasWritten_ = object != nullptr;
+  writtenObject_ = ObjectOf(object);
+}
+
 void Tween::SetTarget(Object* target) {
   target_ = Ref<Object>(target);
   targetId_ = target;
   hasTarget_ = target != nullptr;
-  targetObject_ = nullptr;
-  if (auto* go = dynamic_cast<GameObject*>(target)) targetObject_ = go;
-  else if (auto* c = dynamic_cast<Component*>(target)) targetObject_ = c->gameObject();
+  targetObject_ = ObjectOf(target);
 }
 
 void Tween::SetCallback(TweenCallback which, std::function<void()> fn) {
@@ -73,12 +86,16 @@ double Tween::FullDuration() const {
 }
 
 bool Tween::Targets(const Object* object) const {
-  return hasTarget_ && object && (targetId_ == object || targetObject_ == object);
+  if (!object) return false;
+  return (hasTarget_ && (targetId_ == object || targetObject_ == object)) ||
+         (hasWritten_ && (writtenId_ == object || writtenObject_ == object));
 }
 
-bool Tween::TargetLost() const { return hasTarget_ && !target_; }
+bool Tween::TargetLost() const { return (hasTarget_ && !target_) || (hasWritten_ && !written_); }
 
-bool Tween::DependsOn(const GameObject& go) const { return hasTarget_ && targetObject_ == &go; }
+bool Tween::DependsOn(const GameObject& go) const {
+  return (hasTarget_ && targetObject_ == &go) || (hasWritten_ && writtenObject_ == &go);
+}
 
 Tween::LoopSpot Tween::Locate(double time, double full) const {
   LoopSpot spot;
@@ -88,9 +105,9 @@ Tween::LoopSpot Tween::Locate(double time, double full) const {
     spot.progress = 1.0f;
   } else {
     const double k = time / duration_;
-    spot.completed = time >= full ? loops_ : static_cast<int>(std::floor(k + kTimeEpsilon));
+    spot.completed = time >= full ? loops_ : static_cast<int>(std::floor((time + kTimeEpsilon) / duration_));
     // A time exactly on a loop boundary shows the end of the loop just finished.
-    if (time > 0.0) spot.index = std::max(0, static_cast<int>(std::ceil(k - kTimeEpsilon)) - 1);
+    if (time > 0.0) spot.index = std::max(0, static_cast<int>(std::ceil((time - kTimeEpsilon) / duration_)) - 1);
     if (loops_ > 0) spot.index = std::min(spot.index, loops_ - 1);
     spot.time = std::clamp(time - static_cast<double>(duration_) * spot.index, 0.0, static_cast<double>(duration_));
     spot.progress = static_cast<float>(std::clamp(k - spot.index, 0.0, 1.0));
@@ -102,7 +119,7 @@ Tween::LoopSpot Tween::Locate(double time, double full) const {
   return spot;
 }
 
-void Tween::Advance(float dt) {
+void Tween::Advance(double dt) {
   if (killed_ || paused_) return;
   double step = dt;
   if (delayLeft_ > 0.0) {
@@ -175,7 +192,7 @@ void Tween::Complete() {
     return;
   }
   // Endless: finish the loop it is in.
-  const double loopsDone = std::max(1.0, std::ceil(position_ / duration_ - kTimeEpsilon));
+  const double loopsDone = std::max(1.0, std::ceil((position_ - kTimeEpsilon) / duration_));
   SetPosition(loopsDone * duration_);
   if (killed_) return;
   complete_ = true;

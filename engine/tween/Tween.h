@@ -44,6 +44,11 @@ class Tween {
   void SetRealTime(bool on) { realTime_ = on; }
   void SetRelative(bool on) { relative_ = on; }
   void SetFrom(bool on) { from_ = on; }
+  // The object whose state the tween writes (a transform's object, a renderer): set once by the
+  // TweenSystem when it makes the tween. The tween dies with it, whatever target is set later.
+  void SetWritesTo(Object* object);
+  // A key to find and kill the tween by (KillTweensOf, IsTweening); the tween also dies with
+  // it. Setting one never lets the tween outlive what it writes to.
   void SetTarget(Object* target);
   void SetId(int id) { id_ = id; }
   // A callback replaced from inside itself takes over once the running one returns.
@@ -67,13 +72,13 @@ class Tween {
   bool killed() const { return killed_; }
   bool paused() const { return paused_; }
   bool nested() const { return nested_; }
-  // Identity only: the target and, for a component target, its object.
+  // Identity only: the target or the object written to, and for a component, its object.
   bool Targets(const Object* object) const;
   virtual bool TargetLost() const;
   virtual bool DependsOn(const GameObject& go) const;
 
   // --- driving
-  void Advance(float dt);         // a frame of the tween's own time, delay first
+  void Advance(double dt);        // a frame of the tween's own time, delay first
   void SetPosition(double time);  // jump to a time past the delay, running the callbacks
   void Complete();                // to the end, OnComplete, then killed (unless nested)
   void Kill();                    // OnKill; no other callback runs afterwards
@@ -130,15 +135,20 @@ class Tween {
   bool nested_ = false;
   bool realTime_ = false;
   bool hasTarget_ = false;
+  bool hasWritten_ = false;
   uint8_t firing_ = 0;
   Ref<Object> target_;
+  Ref<Object> written_;
 
   float delay_ = 0.0f;
   bool relative_ = false;
   bool from_ = false;
   int id_ = 0;
-  const Object* targetId_ = nullptr;         // never dereferenced
-  const GameObject* targetObject_ = nullptr;  // never dereferenced
+  // Identities, never dereferenced.
+  const Object* targetId_ = nullptr;
+  const GameObject* targetObject_ = nullptr;
+  const Object* writtenId_ = nullptr;
+  const GameObject* writtenObject_ = nullptr;
 
   static constexpr int kCallbacks = static_cast<int>(TweenCallback::Count);
   std::function<void()> callbacks_[kCallbacks];

@@ -73,6 +73,8 @@ class TweenHandleBase {
   Self SetRelative(bool on = true) const { return With([&](Tween& t) { t.SetRelative(on); }); }
   // Runs from the given value to the current one.
   Self From() const { return With([&](Tween& t) { t.SetFrom(true); }); }
+  // A key to find and kill the tween by, which it also dies with. A transform or renderer tween
+  // keeps dying with what it writes to as well, whatever is set here.
   Self SetTarget(Object* target) const { return With([&](Tween& t) { t.SetTarget(target); }); }
   Self SetId(int id) const { return With([&](Tween& t) { t.SetId(id); }); }
 

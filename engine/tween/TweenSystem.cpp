@@ -36,8 +36,10 @@ TweenSystem::TweenSystem(World& world) : world_(world) {
 TweenSystem::~TweenSystem() = default;
 
 void TweenSystem::RunPhase(World& world, FramePhase) {
-  const float gameDt = world.time.deltaTime;
-  const float realDt = world.time.unscaledDeltaTime;
+  // Game time as Time::time counts it, real time as the clock does (the same clock real-time
+  // routine waits read).
+  const double gameDt = world.time.deltaTime;
+  const double realDt = world.time.unscaledDeltaSeconds;
   // Tweens made during the pass wait for the next frame; the index keeps working as the vector grows.
   const size_t count = active_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -53,8 +55,10 @@ void TweenSystem::RunPhase(World& world, FramePhase) {
   // captures, and those may reach back into the system.
   size_t kept = 0;
   for (size_t i = 0; i < active_.size(); ++i) {
-    if (active_[i]->killed() || active_[i]->nested()) graveyard_.push_back(std::move(active_[i]));
-    else if (kept++ != i) active_[kept - 1] = std::move(active_[i]);
+    if (active_[i]->killed() || active_[i]->nested())
+      graveyard_.push_back(std::move(active_[i]));
+    else if (kept++ != i)
+      active_[kept - 1] = std::move(active_[i]);
   }
   active_.resize(kept);
   graveyard_.clear();
@@ -66,24 +70,24 @@ void TweenSystem::OnObjectDestroyed(GameObject& go) {
 }
 
 TweenHandle TweenSystem::AddOnTransform(std::shared_ptr<Tween> tween, Transform& t) {
-  tween->SetTarget(t.gameObject());
+  tween->SetWritesTo(t.gameObject());
   return Add(std::move(tween));
 }
 
 TweenHandle TweenSystem::Move(Transform& t, glm::vec3 end, float duration) {
   Transform* p = &t;
-  return AddOnTransform(std::make_shared<ValueTween<glm::vec3>>(
-                            world_, [p] { return p->position(); }, [p](glm::vec3 v) { p->SetPosition(v); }, end,
-                            duration),
-                        t);
+  return AddOnTransform(
+      std::make_shared<ValueTween<glm::vec3>>(
+          world_, [p] { return p->position(); }, [p](glm::vec3 v) { p->SetPosition(v); }, end, duration),
+      t);
 }
 
 TweenHandle TweenSystem::MoveLocal(Transform& t, glm::vec3 end, float duration) {
   Transform* p = &t;
-  return AddOnTransform(std::make_shared<ValueTween<glm::vec3>>(
-                            world_, [p] { return p->localPosition; }, [p](glm::vec3 v) { p->localPosition = v; },
-                            end, duration),
-                        t);
+  return AddOnTransform(
+      std::make_shared<ValueTween<glm::vec3>>(
+          world_, [p] { return p->localPosition; }, [p](glm::vec3 v) { p->localPosition = v; }, end, duration),
+      t);
 }
 
 TweenHandle TweenSystem::Rotate(Transform& t, glm::vec3 eulerDegrees, float duration, RotateMode mode) {
@@ -105,20 +109,22 @@ TweenHandle TweenSystem::RotateLocal(Transform& t, glm::vec3 eulerDegrees, float
 
 TweenHandle TweenSystem::Scale(Transform& t, glm::vec3 end, float duration) {
   Transform* p = &t;
-  return AddOnTransform(std::make_shared<ValueTween<glm::vec3>>(
-                            world_, [p] { return p->localScale; }, [p](glm::vec3 v) { p->localScale = v; }, end,
-                            duration),
-                        t);
+  return AddOnTransform(
+      std::make_shared<ValueTween<glm::vec3>>(
+          world_, [p] { return p->localScale; }, [p](glm::vec3 v) { p->localScale = v; }, end, duration),
+      t);
 }
 
 TweenHandle TweenSystem::Scale(Transform& t, float end, float duration) { return Scale(t, glm::vec3(end), duration); }
 
-TweenHandle TweenSystem::PunchPosition(Transform& t, glm::vec3 strength, float duration, int vibrato, float elasticity) {
+TweenHandle TweenSystem::PunchPosition(Transform& t, glm::vec3 strength, float duration, int vibrato,
+                                       float elasticity) {
   return AddOnTransform(
       std::make_shared<PunchTween>(world_, t, TransformPart::Position, strength, duration, vibrato, elasticity), t);
 }
 
-TweenHandle TweenSystem::PunchRotation(Transform& t, glm::vec3 strength, float duration, int vibrato, float elasticity) {
+TweenHandle TweenSystem::PunchRotation(Transform& t, glm::vec3 strength, float duration, int vibrato,
+                                       float elasticity) {
   return AddOnTransform(
       std::make_shared<PunchTween>(world_, t, TransformPart::Rotation, strength, duration, vibrato, elasticity), t);
 }
@@ -144,19 +150,23 @@ TweenHandle TweenSystem::ShakeRotation(Transform& t, glm::vec3 strength, float d
 
 TweenHandle TweenSystem::ShakeScale(Transform& t, glm::vec3 strength, float duration, int vibrato, float randomness,
                                     bool fadeOut) {
-  return AddOnTransform(std::make_shared<ShakeTween>(world_, t, TransformPart::Scale, strength, duration, vibrato,
-                                                     randomness, fadeOut),
-                        t);
+  return AddOnTransform(
+      std::make_shared<ShakeTween>(world_, t, TransformPart::Scale, strength, duration, vibrato, randomness, fadeOut),
+      t);
 }
 
 TweenHandle TweenSystem::Color(MeshRenderer& r, glm::vec4 end, float duration) {
   MeshRenderer* p = &r;
-  return Color([p] { return p->color(); }, [p](glm::vec4 c) { p->colorOverride = c; }, end, duration).SetTarget(p);
+  auto h = Color([p] { return p->color(); }, [p](glm::vec4 c) { p->colorOverride = c; }, end, duration);
+  if (auto t = h.Live()) t->SetWritesTo(p);
+  return h;
 }
 
 TweenHandle TweenSystem::Fade(MeshRenderer& r, float alpha, float duration) {
   MeshRenderer* p = &r;
-  return Fade([p] { return p->color(); }, [p](glm::vec4 c) { p->colorOverride = c; }, alpha, duration).SetTarget(p);
+  auto h = Fade([p] { return p->color(); }, [p](glm::vec4 c) { p->colorOverride = c; }, alpha, duration);
+  if (auto t = h.Live()) t->SetWritesTo(p);
+  return h;
 }
 
 TweenHandle TweenSystem::Color(std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, glm::vec4 end,
@@ -195,9 +205,11 @@ SequenceHandle TweenSystem::Sequence() {
 }
 
 TweenHandle TweenSystem::After(float seconds, std::function<void()> fn, bool realTime, const Ref<Object>& owner) {
+  // An owner that was given and is already gone means the call is for nobody: it is dropped.
+  if (owner.Expired()) return {};
   auto call = std::make_shared<DelayedCall>(world_, seconds, std::move(fn));
   call->SetRealTime(realTime);
-  if (Object* o = owner.Get()) call->SetTarget(o);
+  if (Object* o = owner.Get()) call->SetWritesTo(o);
   return Add(std::move(call));
 }
 
@@ -210,8 +222,10 @@ int TweenSystem::KillMatching(Match&& match, bool complete) {
     std::shared_ptr<Tween> t = active_[i];
     if (t->killed() || t->nested() || !match(*t)) continue;
     ++killed;
-    if (complete) t->Complete();
-    else t->Kill();
+    if (complete)
+      t->Complete();
+    else
+      t->Kill();
   }
   return killed;
 }
@@ -238,9 +252,8 @@ bool TweenSystem::IsTweening(const Object* target) const {
 }
 
 int TweenSystem::ActiveCount() const {
-  return static_cast<int>(std::count_if(active_.begin(), active_.end(), [](const std::shared_ptr<Tween>& t) {
-    return !t->killed() && !t->nested();
-  }));
+  return static_cast<int>(std::count_if(active_.begin(), active_.end(),
+                                        [](const std::shared_ptr<Tween>& t) { return !t->killed() && !t->nested(); }));
 }
 
 TweenSystem& Tweens(World& world) {

@@ -35,7 +35,9 @@ class TweenSystem final : public FrameSystem {
   void RunPhase(World& world, FramePhase phase) override;
   void OnObjectDestroyed(GameObject& go) override;
 
-  // --- transforms; the target is the transform's object
+  // --- transforms. Each tween writes to the transform's object and dies with it; that object is
+  // also a key for KillTweensOf. SetTarget on the handle adds another key (the tween then also
+  // dies with that one) and never lets the tween outlive the transform.
   TweenHandle Move(Transform& t, glm::vec3 end, float duration);
   TweenHandle MoveLocal(Transform& t, glm::vec3 end, float duration);
   TweenHandle Rotate(Transform& t, glm::vec3 eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
@@ -44,25 +46,26 @@ class TweenSystem final : public FrameSystem {
   TweenHandle Scale(Transform& t, float end, float duration);
   // Local position, local Euler degrees, local scale. vibrato: swings over the punch; elasticity
   // 0..1: how far each swing goes back past the start.
-  TweenHandle PunchPosition(Transform& t, glm::vec3 strength, float duration, int vibrato = 10, float elasticity = 1.0f);
-  TweenHandle PunchRotation(Transform& t, glm::vec3 strength, float duration, int vibrato = 10, float elasticity = 1.0f);
+  TweenHandle PunchPosition(Transform& t, glm::vec3 strength, float duration, int vibrato = 10,
+                            float elasticity = 1.0f);
+  TweenHandle PunchRotation(Transform& t, glm::vec3 strength, float duration, int vibrato = 10,
+                            float elasticity = 1.0f);
   TweenHandle PunchScale(Transform& t, glm::vec3 strength, float duration, int vibrato = 10, float elasticity = 1.0f);
   // vibrato: offsets per second; randomness: degrees a new direction may stray from straight back.
   TweenHandle ShakePosition(Transform& t, glm::vec3 strength, float duration, int vibrato = 10,
                             float randomness = 90.0f, bool fadeOut = true);
   TweenHandle ShakeRotation(Transform& t, glm::vec3 strength, float duration, int vibrato = 10,
                             float randomness = 90.0f, bool fadeOut = true);
-  TweenHandle ShakeScale(Transform& t, glm::vec3 strength, float duration, int vibrato = 10,
-                         float randomness = 90.0f, bool fadeOut = true);
+  TweenHandle ShakeScale(Transform& t, glm::vec3 strength, float duration, int vibrato = 10, float randomness = 90.0f,
+                         bool fadeOut = true);
 
-  // --- looks: the renderer's colour override; the target is the renderer
+  // --- looks: the renderer's colour override; written to and dying with the renderer
   TweenHandle Color(MeshRenderer& r, glm::vec4 end, float duration);
   TweenHandle Fade(MeshRenderer& r, float alpha, float duration);
 
   // --- values through a getter and a setter (UI images, labels, anything). Set a target with
   // SetTarget(owner) so the tween dies with whatever the getter and setter touch.
-  TweenHandle Color(std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, glm::vec4 end,
-                    float duration);
+  TweenHandle Color(std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, glm::vec4 end, float duration);
   // Only the alpha moves, so a colour tween can run beside it.
   TweenHandle Fade(std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, float alpha, float duration);
   // Image fill: kept in [0, 1] even through overshooting eases.
@@ -71,15 +74,16 @@ class TweenSystem final : public FrameSystem {
                                float duration);
   // float, int, vec2, vec3 or vec4, taken from the type of end.
   template <TweenValue T>
-  TweenHandle To(std::type_identity_t<std::function<T()>> get, std::type_identity_t<std::function<void(T)>> set,
-                 T end, float duration) {
+  TweenHandle To(std::type_identity_t<std::function<T()>> get, std::type_identity_t<std::function<void(T)>> set, T end,
+                 float duration) {
     return Add(std::make_shared<ValueTween<T>>(world_, std::move(get), std::move(set), end, duration));
   }
 
   // --- sequences and delayed calls
   SequenceHandle Sequence();
   // Calls fn once after the seconds (game time, or real time); never if owner is destroyed first.
-  // An empty owner means none. SetLoops on the handle repeats the call.
+  // An empty owner means none; an owner already destroyed drops the call (an empty handle).
+  // SetLoops on the handle repeats the call.
   TweenHandle After(float seconds, std::function<void()> fn, bool realTime = false, const Ref<Object>& owner = {});
 
   // --- killing and queries. Only top-level tweens and sequences count: a tween inside a

@@ -40,16 +40,33 @@ Parts PartsOf(const GameObject& go) {
     if (!ub->enabled() && ub->uiKind() == UiKind::Canvas) p.hidden = true;
     if (!ub->isActiveAndEnabled()) continue;
     switch (ub->uiKind()) {
-      case UiKind::Group: p.group = static_cast<CanvasGroup*>(ub); break;
-      case UiKind::Image: if (!p.image) p.image = static_cast<Image*>(ub); break;
-      case UiKind::Label: if (!p.label) p.label = static_cast<Label*>(ub); break;
-      case UiKind::Button: p.button = static_cast<Button*>(ub); break;
-      case UiKind::Slider: p.slider = static_cast<Slider*>(ub); break;
-      case UiKind::Layout: p.layout = static_cast<VerticalLayoutGroup*>(ub); break;
-      case UiKind::Scroll: p.scroll = static_cast<ScrollRect*>(ub); break;
-      case UiKind::SafeArea: p.safeArea = static_cast<SafeArea*>(ub); break;
+      case UiKind::Group:
+        p.group = static_cast<CanvasGroup*>(ub);
+        break;
+      case UiKind::Image:
+        if (!p.image) p.image = static_cast<Image*>(ub);
+        break;
+      case UiKind::Label:
+        if (!p.label) p.label = static_cast<Label*>(ub);
+        break;
+      case UiKind::Button:
+        p.button = static_cast<Button*>(ub);
+        break;
+      case UiKind::Slider:
+        p.slider = static_cast<Slider*>(ub);
+        break;
+      case UiKind::Layout:
+        p.layout = static_cast<VerticalLayoutGroup*>(ub);
+        break;
+      case UiKind::Scroll:
+        p.scroll = static_cast<ScrollRect*>(ub);
+        break;
+      case UiKind::SafeArea:
+        p.safeArea = static_cast<SafeArea*>(ub);
+        break;
       case UiKind::Canvas:
-      case UiKind::Rect: break;
+      case UiKind::Rect:
+        break;
     }
   }
   return p;
@@ -66,9 +83,7 @@ PointerTarget* TargetAt(const GameObject& go, bool mustClaimDrag) {
 }
 
 // Input coordinates (y up) to draw-list coordinates (y down).
-glm::vec4 FlipRect(const UiRect& r, float screenH) {
-  return {r.min.x, screenH - r.max.y, r.max.x, screenH - r.min.y};
-}
+glm::vec4 FlipRect(const UiRect& r, float screenH) { return {r.min.x, screenH - r.max.y, r.max.x, screenH - r.min.y}; }
 
 }  // namespace
 
@@ -108,10 +123,21 @@ void UiSystem::RunPhase(World&, FramePhase phase) {
   if (phase != FramePhase::Input && phase != FramePhase::Render) return;
   UpdateLayout();
   BuildNodes();
-  if (phase == FramePhase::Input) HandlePointer();
-  else FillDrawList();
+  if (phase == FramePhase::Input)
+    HandlePointer();
+  else
+    FillDrawList();
   nodes_.clear();
   tints_.clear();
+}
+
+const UIDrawList& UiSystem::RefreshDrawList() {
+  UpdateLayout();
+  BuildNodes();
+  FillDrawList();
+  nodes_.clear();
+  tints_.clear();
+  return drawList_;
 }
 
 // ---------------------------------------------------------------- layout
@@ -223,12 +249,10 @@ void UiSystem::HandlePointer() {
     ev.delta = glm::vec2(0.0f);
     pressed_ = target;
     dragTarget_ = target && target->ClaimsDrag() ? target : nullptr;
-    // Anything that takes pointer events owns the press, interactable or not: a greyed-out
-    // button still must not let the tap through to the world behind it.
-    if (target) {
-      in.pointerCapturedByUI = true;
-      target->OnPointerDown(ev);
-    }
+    // Any raycast target under the pointer owns the press, interactable or not: a greyed-out
+    // button or a popup's plain dim image must not let the tap through to the world behind it.
+    if (hit >= 0) in.pointerCapturedByUI = true;
+    if (target) target->OnPointerDown(ev);
     return;
   }
 

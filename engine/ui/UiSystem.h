@@ -33,6 +33,10 @@ class UiSystem : public FrameSystem {
 
   // Filled in every Render phase, back to front, in pixels with the origin at the top left.
   const UIDrawList& drawList() const { return drawList_; }
+  // Lays out and fills the draw list again from the world as it stands now. The window calls it
+  // after World::Tick, beside drawing the 3D pass, so both show the same moment: after the
+  // frame's destroys and any scene load.
+  const UIDrawList& RefreshDrawList();
 
   // Screen density. No platform reports one headless; the app sets it from the display.
   float dpi = 160.0f;

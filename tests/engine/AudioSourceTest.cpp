@@ -138,10 +138,18 @@ TEST_F(AudioSourceTest, LeavingTheSceneStopsEveryVoice) {
     s->PlayOneShot(Clip(1.0f));
     ASSERT_EQ(Backend().PlayingVoiceCount(), 2) << what;
     switch (how) {
-      case How::DestroyObject: world.Destroy(s->gameObject()); break;
-      case How::DestroySource: world.Destroy(s); break;
-      case How::Deactivate: s->gameObject()->SetActive(false); break;
-      case How::Disable: s->SetEnabled(false); break;
+      case How::DestroyObject:
+        world.Destroy(s->gameObject());
+        break;
+      case How::DestroySource:
+        world.Destroy(s);
+        break;
+      case How::Deactivate:
+        s->gameObject()->SetActive(false);
+        break;
+      case How::Disable:
+        s->SetEnabled(false);
+        break;
     }
     Frame();
     EXPECT_EQ(Backend().PlayingVoiceCount(), 0) << what;
@@ -154,6 +162,24 @@ TEST_F(AudioSourceTest, LeavingTheSceneStopsEveryVoice) {
       Frame();
     }
   }
+}
+
+// A collected box plays its sound on its own source and is destroyed at once: a one-shot that
+// belongs to the source is cut off with it, a detached one plays to its end.
+TEST_F(AudioSourceTest, ASoundThatOutlivesItsObjectPlaysToItsEnd) {
+  AudioSource* box = Source(nullptr, false);
+  box->volume = 0.5f;
+  box->PlayOneShot(Clip(0.5f));
+  box->PlayOneShotDetached(Clip(0.5f));
+  const VoiceId loose = AudioSource::PlayDetached(Clip(0.5f), 0.8f);
+  EXPECT_EQ(Backend().PlayingVoiceCount(), 3);
+  EXPECT_EQ(Backend().LiveVolumes(), (std::vector<float>{0.5f, 0.5f, 0.8f}));
+  world.Destroy(box->gameObject());
+  Frame();
+  EXPECT_EQ(Backend().PlayingVoiceCount(), 2);  // the source's own one-shot went with it
+  EXPECT_TRUE(Backend().IsPlaying(loose));
+  clock->Advance(0.5);
+  EXPECT_EQ(Backend().PlayingVoiceCount(), 0);  // and the others ended with their clips
 }
 
 }  // namespace

@@ -169,6 +169,96 @@ TEST_F(LifecycleTest, ExceptionInOneComponentDoesNotStopTheFrame) {
   EXPECT_EQ(Take(), (V{"r.Start", "r.Update", "r.LateUpdate"}));
 }
 
+// Fault: a component enabled from another's OnEnable during an activation got its OnEnable
+// before its Awake, so it read fields Awake had not set yet.
+TEST_F(LifecycleTest, AwakeRunsBeforeTheFirstOnEnableOfAComponentEnabledDuringActivation) {
+  class Enabler : public Recorder {
+   public:
+    Enabler() : Recorder("A") {}
+    engine::Component* other = nullptr;
+    void OnEnable() override {
+      Recorder::OnEnable();
+      other->SetEnabled(true);
+    }
+  };
+  auto* go = world.CreateObject("screen");
+  go->SetActive(false);
+  auto* a = go->AddComponent<Enabler>();
+  auto* b = go->AddComponent<Recorder>("B");
+  b->SetEnabled(false);
+  a->other = b;
+  go->SetActive(true);
+  EXPECT_EQ(Take(), (V{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_EQ(Take(), (V{"A.OnDisable", "B.OnDisable", "A.OnEnable", "B.OnEnable"}));  // Awake once
+}
+
+// Fault: a child attached to a parent after the parent's Destroy() survived as a root with its
+// position jumping, and a child detached from a queued parent still died. The rule: the
+// hierarchy as it stands at the end of the frame decides, and reparenting keeps the world pose.
+TEST_F(LifecycleTest, ReparentingAroundAQueuedDestroyFollowsTheHierarchyAtTheEndOfTheFrame) {
+  struct Case {
+    const char* what;
+    bool startsUnderTheSlot;
+    bool movedUnderTheSlot;  // else moved to the desk
+    bool survives;
+  };
+  const std::vector<Case> cases = {
+      {"moved off a slot that is going away", true, false, true},
+      {"moved onto a slot that is going away", false, true, false},
+      {"left on a slot that is going away", true, true, false},
+      {"kept on the desk", false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::World w;
+    auto* desk = w.CreateObject("desk");
+    desk->transform().localPosition = {0, 0, 0};
+    auto* slot = w.CreateObject("slot", &desk->transform());
+    slot->transform().localPosition = {-5, 0, 0};
+    auto* module = w.CreateObject("module", c.startsUnderTheSlot ? &slot->transform() : &desk->transform());
+    module->transform().SetPosition({0, 2, 0});
+    engine::Ref<engine::GameObject> ref(module);
+
+    w.Destroy(slot);
+    EXPECT_EQ(module->destroyQueued(), c.startsUnderTheSlot);
+    module->transform().SetParent(c.movedUnderTheSlot ? &slot->transform() : &desk->transform());
+    EXPECT_EQ(module->destroyQueued(), !c.survives);
+    EXPECT_NEAR(glm::distance(module->transform().position(), glm::vec3(0, 2, 0)), 0.0f, 1e-5f);
+    w.Tick(1.0 / 30.0);
+
+    EXPECT_EQ(static_cast<bool>(ref), c.survives);
+    if (ref) {
+      EXPECT_EQ(ref->transform().parent(), &desk->transform());
+      EXPECT_NEAR(glm::distance(ref->transform().position(), glm::vec3(0, 2, 0)), 0.0f, 1e-5f);
+    }
+  }
+}
+
+TEST_F(LifecycleTest, AnObjectAttachedToADyingParentByItsOnDestroyGoesTooWithoutJumping) {
+  class Adopter : public engine::Component {
+   public:
+    engine::GameObject* orphan = nullptr;
+    void OnDestroy() override {
+      orphan->transform().SetParent(&transform());
+      gLog->push_back("x=" + std::to_string(static_cast<int>(orphan->transform().position().x)));
+    }
+  };
+  auto* parent = world.CreateObject("p");
+  parent->transform().localPosition = {-5, 0, 0};
+  auto* adopter = parent->AddComponent<Adopter>();
+  auto* orphan = world.CreateObject("o");
+  orphan->AddComponent<Recorder>("o");
+  adopter->orphan = orphan;
+  engine::Ref<engine::GameObject> ref(orphan);
+  Take();
+  world.Destroy(parent);
+  Frame();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(Take(), (V{"o.Start", "o.Update", "o.LateUpdate", "x=0", "o.OnDisable", "o.OnDestroy"}));
+}
+
 TEST(TransformTest, EulerAnglesFollowZThenXThenYConvention) {
   struct Case {
     glm::vec3 euler;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/physics/Physics.h"
 #include "tests/engine/PhysicsTestSupport.h"
@@ -86,10 +87,20 @@ TEST_F(PhysicsRaycast, BoxesFollowTheirWorldRotationAndScale) {
   const float r = std::sqrt(0.5f);
   const std::vector<Case> cases = {
       {"square on", {0, 0, 0}, {1, 1, 1}, 0.5f, true, 4.0f, {0, 0, -1}},
-      {"turned 45 degrees about y: the slanted face", {0, 45, 0}, {1, 1, 1}, 0.5f, true, 5.5f - std::sqrt(2.0f),
+      {"turned 45 degrees about y: the slanted face",
+       {0, 45, 0},
+       {1, 1, 1},
+       0.5f,
+       true,
+       5.5f - std::sqrt(2.0f),
        {r, 0, -r}},
       {"square on, ray beside it", {0, 0, 0}, {1, 1, 1}, 1.3f, false, 0, {}},
-      {"turned, its corner reaches the same ray", {0, 45, 0}, {1, 1, 1}, 1.3f, true, 5.0f - std::sqrt(2.0f) + 1.3f,
+      {"turned, its corner reaches the same ray",
+       {0, 45, 0},
+       {1, 1, 1},
+       1.3f,
+       true,
+       5.0f - std::sqrt(2.0f) + 1.3f,
        {r, 0, -r}},
       {"stretched along z", {0, 0, 0}, {1, 1, 3}, 0.5f, true, 2.0f, {0, 0, -1}},
   };
@@ -118,7 +129,7 @@ TEST_F(PhysicsRaycast, InactiveDisabledDyingAndSurroundingCollidersAreNotHit) {
   GameObject* off = Ball("off", {0, 0, 4});
   off->GetComponent<SphereCollider>()->SetEnabled(false);
   world.Destroy(Ball("collected", {0, 0, 5}));  // queued until the end of the frame
-  Ball("around", {0, 0, 0});  // the ray starts inside it
+  Ball("around", {0, 0, 0});                    // the ray starts inside it
   Ball("target", {0, 0, 6});
   RaycastHit hit;
   ASSERT_TRUE(Cast({0, 0, 0}, {0, 0, 1}, hit));
@@ -144,6 +155,63 @@ TEST_F(PhysicsRaycast, OverlapSphereFindsWhatItTouches) {
   EXPECT_EQ(names(1.0f, Physics::kAllLayers), (std::vector<std::string>{"a"}));
   EXPECT_EQ(names(2.6f, Physics::kAllLayers), (std::vector<std::string>{"a", "b", "crate"}));
   EXPECT_EQ(names(2.6f, ~Physics::LayerBit(2)), (std::vector<std::string>{"a", "crate"}));
+}
+
+// Part of the trigger sweep fault: a sphere swept along a line, as a fast body's way is.
+TEST_F(PhysicsRaycast, SphereCastFindsTheFirstColliderASweptSphereTouches) {
+  struct Case {
+    const char* what;
+    glm::vec3 origin;
+    glm::vec3 direction;
+    float radius;
+    const char* hits;  // nullptr: nothing
+    float distance;
+    glm::vec3 normal;
+  };
+  // A ball of radius 0.5 at (0, 0, 5) and a unit box at (3, 0, 5).
+  const std::vector<Case> cases = {
+      {"straight at the ball", {0, 0, 0}, {0, 0, 1}, 0.25f, "ball", 4.25f, {0, 0, -1}},
+      {"a ray is a sphere of no size", {0, 0, 0}, {0, 0, 1}, 0.0f, "ball", 4.5f, {0, 0, -1}},
+      {"grazing the ball's side",
+       {0.7f, 0, 0},
+       {0, 0, 1},
+       0.25f,
+       "ball",
+       5.0f - std::sqrt(0.75f * 0.75f - 0.7f * 0.7f),
+       {0.7f / 0.75f, 0, -std::sqrt(0.75f * 0.75f - 0.7f * 0.7f) / 0.75f}},
+      {"passing the ball by", {0.8f, 0, 0}, {0, 0, 1}, 0.25f, nullptr, 0, {}},
+      {"square on the box's face", {3, 0, 0}, {0, 0, 1}, 0.3f, "box", 4.2f, {0, 0, -1}},
+      {"onto the box's edge",
+       {3.7f, 0, 0},
+       {0, 0, 1},
+       0.3f,
+       "box",
+       4.5f - std::sqrt(0.09f - 0.04f),
+       {0.2f / 0.3f, 0, -std::sqrt(0.05f) / 0.3f}},
+      {"starting inside the ball", {0, 0, 4.8f}, {0, 0, 1}, 0.25f, nullptr, 0, {}},
+      {"too short", {0, 0, 0}, {0, 0, 1}, 0.25f, nullptr, 0, {}},
+  };
+  Ball("ball", {0, 0, 5});
+  GameObject* box = world.CreateObject("box");
+  box->transform().localPosition = {3, 0, 5};
+  AddBox(box, glm::vec3(1.0f), false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RaycastHit hit;
+    const float reach = std::string(c.what) == "too short" ? 4.0f : 20.0f;
+    const bool found = Physics::SphereCast(world, c.origin, c.radius, c.direction, reach, Physics::kAllLayers, hit);
+    ASSERT_EQ(found, c.hits != nullptr);
+    if (!found) continue;
+    EXPECT_EQ(hit.gameObject()->name(), c.hits);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0.0f, 1e-3f);
+    // The contact lies on the collider, one radius from the sphere's centre there.
+    const glm::vec3 centre = c.origin + glm::normalize(c.direction) * hit.distance;
+    EXPECT_NEAR(glm::distance(centre, hit.point), c.radius, 1e-3f);
+  }
+  // Layer masks and triggers filter as for rays.
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::SphereCast(world, {0, 0, 0}, 0.25f, {0, 0, 1}, 20.0f, Physics::LayerBit(3), hit));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/PhysicsSystem.h"
 #include "tests/engine/PhysicsTestSupport.h"
 
@@ -132,12 +135,124 @@ TEST_F(PhysicsTrigger, DeactivatingEndsTheOverlapForThePartnerOnly) {
   EXPECT_EQ(*journal, (Lines{"gate enter ball", "ball enter gate"}));
 }
 
+// Fault: triggers were tested only at the poses each step found, up to 1.7 units apart at 50
+// units a second and 30 frames a second, so thin triggers were flown through and enter came a
+// frame late. Each body's way since the last step is swept now.
+TEST(PhysicsTunnelling, TriggersMissAFastBody) {
+  // Climbs along +y: by its transform in Update (as the flight moves the rocket) or by velocity.
+  class Climber : public Component {
+   public:
+    float speed = 0.0f;
+    void Update() override { transform().localPosition.y += speed * world().time.deltaTime; }
+  };
+  struct Trigger {
+    const char* name;
+    bool box;
+    glm::vec3 size;  // box edges, or the radius in x
+  };
+  struct Body {
+    const char* name;
+    bool box;
+    float radius;  // or half the box edge
+  };
+  const std::vector<Trigger> triggers = {
+      {"a 0.1-thick gate", true, {4.0f, 0.1f, 4.0f}},
+      {"a 0.5 box", true, {0.5f, 0.5f, 0.5f}},
+      {"a 0.6 sphere", false, {0.6f, 0.0f, 0.0f}},
+  };
+  const std::vector<Body> bodies = {
+      {"a 0.5 ball", false, 0.5f}, {"a 0.3 ball", false, 0.3f}, {"a 0.4 box", true, 0.2f}};
+  const float speeds[] = {10.0f, 25.0f, 50.0f, 80.0f};
+  const int rates[] = {20, 30, 60};
+  constexpr int kPhases = 50;
+  int misses = 0, late = 0, runs = 0;
+  for (const Trigger& t : triggers)
+    for (const Body& b : bodies)
+      for (float speed : speeds)
+        for (int fps : rates)
+          for (bool byVelocity : {false, true})
+            for (int phase = 0; phase < kPhases; ++phase) {
+              World world;
+              Journal journal = std::make_shared<std::vector<std::string>>();
+              GameObject* trigger = world.CreateObject("trigger");
+              if (t.box)
+                AddBox(trigger, t.size, true);
+              else
+                AddSphere(trigger, t.size.x, true);
+              auto* ear = trigger->AddComponent<TriggerRecorder>(journal);
+              GameObject* rocket = world.CreateObject("rocket");
+              const float frameWay = speed / static_cast<float>(fps);
+              rocket->transform().localPosition = {0.0f, -6.0f - frameWay * static_cast<float>(phase) / kPhases, 0.0f};
+              if (b.box)
+                AddBox(rocket, glm::vec3(2.0f * b.radius), false);
+              else
+                AddSphere(rocket, b.radius, false);
+              Rigidbody* body = AddFloatingBody(rocket);
+              if (byVelocity) {
+                body->velocity = {0.0f, speed, 0.0f};
+              } else {
+                body->isKinematic = true;
+                rocket->AddComponent<Climber>()->speed = speed;
+              }
+              // Where the rocket's centre is when it first touches the trigger.
+              const float contact = -(t.box ? t.size.y * 0.5f : t.size.x) - b.radius;
+              float enteredAt = 1e9f;
+              ear->onEnter = [&](Collider&) { enteredAt = rocket->transform().position().y; };
+              const int frames = static_cast<int>(14.0f / frameWay) + 2;
+              for (int i = 0; i < frames; ++i) world.Tick(1.0 / fps);
+              ++runs;
+              const long enters = std::count(journal->begin(), journal->end(), "trigger enter rocket");
+              const long exits = std::count(journal->begin(), journal->end(), "trigger exit rocket");
+              if (enters != 1 || exits != 1) {
+                ++misses;
+                ADD_FAILURE() << t.name << " by " << b.name << " at " << speed << " u/s, " << fps << " fps"
+                              << (byVelocity ? " (velocity)" : " (moved)") << ", phase " << phase << ": " << enters
+                              << " enters, " << exits << " exits";
+                continue;
+              }
+              // On the step the way first touches: the rocket is past the contact now, and was short
+              // of it at the step before. Moved in Update, it went up to as many frames' ways as a
+              // fixed step can span (two at 60 frames a second, where some frames have no step).
+              const float fixed = world.time.fixedDeltaTime;
+              const float stepWay = byVelocity ? speed * fixed : frameWay * std::ceil(fixed * fps - 1e-4f);
+              if (!(enteredAt >= contact - 1e-3f && enteredAt - stepWay < contact + 1e-3f)) {
+                ++late;
+                ADD_FAILURE() << t.name << " by " << b.name << " at " << speed << " u/s, " << fps << " fps"
+                              << (byVelocity ? " (velocity)" : " (moved)") << ", phase " << phase << ": entered at "
+                              << enteredAt << ", contact at " << contact;
+              }
+            }
+  EXPECT_EQ(misses, 0) << "of " << runs;
+  EXPECT_EQ(late, 0) << "of " << runs;
+}
+
+TEST(PhysicsTunnelling, AResetSweepJumpsWithoutTouchingWhatLiesBetween) {
+  World world;
+  Journal journal = std::make_shared<std::vector<std::string>>();
+  GameObject* gate = world.CreateObject("gate");
+  AddBox(gate, {4.0f, 0.1f, 4.0f}, true);
+  gate->AddComponent<TriggerRecorder>(journal);
+  GameObject* rocket = world.CreateObject("rocket");
+  rocket->transform().localPosition = {0.0f, -5.0f, 0.0f};
+  AddSphere(rocket, 0.5f, false);
+  Rigidbody* body = AddFloatingBody(rocket);
+  body->isKinematic = true;
+  Steps(world, 2);
+  rocket->transform().localPosition = {0.0f, 5.0f, 0.0f};  // back to the pad above, say
+  body->ResetSweep();
+  Steps(world, 2);
+  EXPECT_TRUE(journal->empty());
+  rocket->transform().localPosition = {0.0f, -5.0f, 0.0f};  // without a reset: swept through
+  Steps(world, 2);
+  EXPECT_EQ(*journal, (Lines{"gate enter rocket", "gate exit rocket"}));
+}
+
 TEST(PhysicsTriggerDestroy, DestroyingDuringAnOverlapSendsNothingMore) {
   enum class Who { Ball, Gate };
   struct Case {
     const char* what;
     Who victim;
-    Who destroyer;    // whose enter callback destroys the victim
+    Who destroyer;     // whose enter callback destroys the victim
     bool fromOutside;  // or the test destroys it between frames instead
     Lines expected;
   };

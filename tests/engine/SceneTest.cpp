@@ -89,4 +89,72 @@ TEST(SceneTest, LoadAskedForWhileBuildingWaitsForTheBuilderToReturn) {
   EXPECT_NE(world.Find("level"), nullptr);
 }
 
+// Fault: a load asked for from OnDestroy or OnDisable while a scene was unloading re-entered the
+// load, so two scenes were built and both stayed; objects made in OnDestroy during the unload
+// survived into the next scene, and a builder even ran inside the world's destructor.
+TEST(SceneTest, SceneLoadDuringUnloadIsQueuedAndAppliedAfterTheCurrentLoad) {
+  // On its way out, asks for a scene and leaves an effect behind, as a level screen might.
+  struct Leaver : engine::Component {
+    int next;
+    bool fromDisable;
+    Leaver(int n, bool disable) : next(n), fromDisable(disable) {}
+    void OnDisable() override {
+      if (fromDisable) Ask();
+    }
+    void OnDestroy() override {
+      if (!fromDisable) Ask();
+    }
+    void Ask() {
+      world().LoadScene(next);
+      world().CreateObject("effect of " + gameObject()->name());
+    }
+  };
+  for (bool fromDisable : {false, true}) {
+    SCOPED_TRACE(fromDisable ? "asked in OnDisable" : "asked in OnDestroy");
+    std::vector<std::string> built;
+    engine::World world;
+    world.SetBuildList({
+        [&](engine::World& w) {
+          built.push_back("boot");
+          w.CreateObject("boot")->AddComponent<Leaver>(2, fromDisable);
+        },
+        [&](engine::World& w) {
+          built.push_back("level 1");
+          w.CreateObject("level 1");
+        },
+        [&](engine::World& w) {
+          built.push_back("level 2");
+          w.CreateObject("level 2");
+        },
+    });
+    world.LoadScene(0);
+    world.Tick(1.0 / 30);
+    world.LoadScene(1);  // outside a frame: at once; the boot object's callback asks for level 2
+    world.Tick(1.0 / 30);
+    EXPECT_EQ(built, (std::vector<std::string>{"boot", "level 1", "level 2"}));
+    EXPECT_EQ(world.activeSceneIndex(), 2);
+    std::vector<std::string> alive;
+    for (auto& go : world.objects()) alive.push_back(go->name());
+    EXPECT_EQ(alive, (std::vector<std::string>{"level 2"}));
+  }
+}
+
+TEST(SceneTest, ALoadAskedForWhileTheWorldIsTornDownBuildsNothing) {
+  struct Leaver : engine::Component {
+    void OnDestroy() override { world().LoadScene(1); }
+  };
+  int builds = 0;
+  {
+    engine::World world;
+    world.SetBuildList({[](engine::World& w) { w.CreateObject("boot")->AddComponent<Leaver>(); },
+                        [&](engine::World& w) {
+                          ++builds;
+                          w.CreateObject("level");
+                        }});
+    world.LoadScene(0);
+    world.Tick(1.0 / 30);
+  }
+  EXPECT_EQ(builds, 0);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 // Tween lifetimes: completion and kill order, killing by handle and by target, targets that die,
 // delayed calls and their owners, and callbacks that kill or start tweens.
+#include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +21,15 @@ namespace {
 constexpr double kDt = 0.25;
 
 struct TweenLifetime : ::testing::Test {
+  TweenLifetime() { world.SetClock(clock); }
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
   engine::World world{7};
   std::vector<std::string> events;
   void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world.Tick(kDt);
+    for (int i = 0; i < frames; ++i) {
+      clock->Advance(kDt);
+      world.Tick(kDt);
+    }
   }
   // A one-second linear tween of v to 1 that logs its callbacks under a name.
   engine::TweenHandle Logged(const std::string& name, float& v, float duration = 1.0f) {
@@ -132,8 +140,10 @@ TEST_F(TweenLifetime, ADestroyedTargetKillsItsTweenWithoutAnyCallback) {
     auto value = Logged("v", v).SetTarget(owner);
     auto move = Tweens(world).MoveLocal(go->transform(), {1, 0, 0}, 10.0f).OnComplete([&] { FAIL(); });
     Run(1);
-    if (c.destroyComponentOnly) world.Destroy(owner);
-    else world.Destroy(c.destroyParent ? parent : go);
+    if (c.destroyComponentOnly)
+      world.Destroy(owner);
+    else
+      world.Destroy(c.destroyParent ? parent : go);
     Run(1);  // the destroy happens at the end of this frame
     Run(8);
     EXPECT_FALSE(value.IsActive());
@@ -145,13 +155,136 @@ TEST_F(TweenLifetime, ADestroyedTargetKillsItsTweenWithoutAnyCallback) {
   }
 }
 
+// Fault: SetTarget replaced the object a transform or renderer tween depends on, so after
+// SetTarget(owner) (or nullptr) and destroying the tweened object, the next frame wrote its freed
+// transform. The target is only a key now: the tween still dies with what it writes to.
+TEST_F(TweenLifetime, ARetargetedTransformTweenDiesWithTheObjectItWritesTo) {
+  struct Case {
+    const char* what;
+    std::function<engine::TweenHandle(engine::GameObject&)> start;
+  };
+  const std::vector<Case> cases = {
+      {"move",
+       [&](engine::GameObject& g) {
+         return Tweens(world).Move(g.transform(), {0, 5, 0}, 1.0f);
+       }},
+      {"local move",
+       [&](engine::GameObject& g) {
+         return Tweens(world).MoveLocal(g.transform(), {0, 5, 0}, 1.0f);
+       }},
+      {"rotate",
+       [&](engine::GameObject& g) {
+         return Tweens(world).Rotate(g.transform(), {0, 90, 0}, 1.0f);
+       }},
+      {"scale", [&](engine::GameObject& g) { return Tweens(world).Scale(g.transform(), 2.0f, 1.0f); }},
+      {"punch",
+       [&](engine::GameObject& g) {
+         return Tweens(world).PunchScale(g.transform(), {1, 1, 1}, 1.0f);
+       }},
+      {"shake",
+       [&](engine::GameObject& g) {
+         return Tweens(world).ShakePosition(g.transform(), {1, 1, 0}, 1.0f);
+       }},
+      {"colour",
+       [&](engine::GameObject& g) {
+         return Tweens(world).Color(*g.AddComponent<engine::MeshRenderer>(), {1, 0, 0, 1}, 1.0f);
+       }},
+      {"fade",
+       [&](engine::GameObject& g) { return Tweens(world).Fade(*g.AddComponent<engine::MeshRenderer>(), 0.0f, 1.0f); }},
+  };
+  auto* keeper = world.CreateObject("keeper");
+  auto* owner = keeper->AddComponent<Owner>();
+  for (const Case& c : cases) {
+    for (bool toNull : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (toNull ? ", target set to none" : ", target set to an owner"));
+      auto* rocket = world.CreateObject("rocket");
+      int calls = 0;
+      auto h = c.start(*rocket).SetTarget(toNull ? nullptr : owner).OnUpdate([&] { ++calls; });
+      Run(2);
+      ASSERT_TRUE(h.IsActive());
+      EXPECT_EQ(Tweens(world).IsTweening(owner), !toNull);  // the key finds it
+      EXPECT_TRUE(Tweens(world).IsTweening(rocket));        // and so does what it writes to
+      world.Destroy(rocket);
+      Run(1);
+      const int before = calls;
+      Run(3);  // under ASan a write to the freed transform would stop the test here
+      EXPECT_FALSE(h.IsActive());
+      EXPECT_EQ(calls, before);
+    }
+  }
+  // The key's own death kills the tween too, and the object it moved keeps its last pose.
+  auto* rocket = world.CreateObject("rocket");
+  auto h = Tweens(world).MoveLocal(rocket->transform(), {0, 5, 0}, 1.0f).SetTarget(owner);
+  Run(2);
+  world.Destroy(keeper);
+  Run(1);
+  const glm::vec3 at = rocket->transform().localPosition;
+  Run(3);
+  EXPECT_FALSE(h.IsActive());
+  EXPECT_EQ(rocket->transform().localPosition, at);
+}
+
+// Fault: a Ref to an owner already destroyed read as "no owner", so the delayed call ran.
+TEST_F(TweenLifetime, ADelayedCallWithADeadOwnerIsDropped) {
+  auto* go = world.CreateObject("owner");
+  engine::Ref<engine::Object> component(go->AddComponent<Owner>());
+  engine::Ref<engine::Object> object(go);
+  world.Destroy(go);
+  Run(1);
+  ASSERT_TRUE(component.Expired());
+  int calls = 0;
+  for (bool realTime : {false, true}) {
+    EXPECT_FALSE(engine::After(
+                     world, 0.5f, [&] { ++calls; }, realTime, component)
+                     .IsActive());
+    EXPECT_FALSE(engine::After(
+                     world, 0.5f, [&] { ++calls; }, realTime, object)
+                     .IsActive());
+  }
+  const engine::Ref<engine::Object> none;
+  EXPECT_FALSE(none.Expired());
+  EXPECT_TRUE(engine::After(
+                  world, 0.5f, [&] { ++calls; }, false, none)
+                  .IsActive());  // no owner at all
+  Run(30);
+  EXPECT_EQ(calls, 1);
+}
+
+// Fault (drift): a looping delayed call of one second, as a persisted ticker uses, fell behind
+// the clock when frame times summed in floating point fell short of whole seconds.
+TEST_F(TweenLifetime, DelayedCallsDoNotDriftBehindTheClock) {
+  for (bool realTime : {false, true}) {
+    for (double step : {1.0 / 30.0, 1.0 / 50.0, 1.0 / 60.0}) {
+      SCOPED_TRACE(std::string(realTime ? "real time, " : "game time, ") + std::to_string(step));
+      engine::World w;
+      auto manual = std::make_shared<engine::ManualClock>();
+      w.SetClock(manual);
+      int ticks = 0, once = 0;
+      engine::After(
+          w, 1.0f, [&] { ++ticks; }, realTime)
+          .SetLoops(-1);
+      engine::After(
+          w, 1000.0f, [&] { ++once; }, realTime);
+      const int frames = static_cast<int>(std::lround(1000.0 / step));
+      for (int i = 0; i < frames; ++i) {
+        manual->Advance(step);
+        w.Tick(step);
+      }
+      EXPECT_EQ(ticks, 1000);
+      EXPECT_EQ(once, 1);
+    }
+  }
+}
+
 TEST_F(TweenLifetime, ADelayedCallRunsOnceOnTimeOrNeverWithoutItsOwner) {
   auto* go = world.CreateObject("owner");
   auto* owner = go->AddComponent<Owner>();
   int owned = 0, free = 0, realTime = 0;
-  engine::After(world, 1.0f, [&] { ++owned; }, false, owner);
+  engine::After(
+      world, 1.0f, [&] { ++owned; }, false, owner);
   auto h = engine::After(world, 1.0f, [&] { ++free; });
-  engine::After(world, 1.0f, [&] { ++realTime; }, true, go);
+  engine::After(
+      world, 1.0f, [&] { ++realTime; }, true, go);
   world.time.timeScale = 0.5f;
   Run(3);
   world.Destroy(go);
@@ -202,7 +335,7 @@ TEST_F(TweenLifetime, CallbacksMayKillAndStartTweens) {
   EXPECT_FALSE(hb.IsActive());
   EXPECT_EQ(aUpdates, 2);
   EXPECT_EQ(a, 0.5f);
-  EXPECT_EQ(b, 0.25f);  // killed before its second update
+  EXPECT_EQ(b, 0.25f);         // killed before its second update
   EXPECT_TRUE(hd.IsActive());  // made during the pass: runs from the next frame
   EXPECT_EQ(d, 0.0f);
   Run(1);

@@ -17,9 +17,14 @@ namespace {
 constexpr double kDt = 0.25;
 
 struct TweenTiming : ::testing::Test {
+  TweenTiming() { world.SetClock(clock); }
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
   engine::World world{7};
   void Run(int frames, double dt = kDt) {
-    for (int i = 0; i < frames; ++i) world.Tick(dt);
+    for (int i = 0; i < frames; ++i) {
+      clock->Advance(dt);
+      world.Tick(dt);
+    }
   }
 };
 
@@ -43,8 +48,13 @@ TEST_F(TweenTiming, TransformTweensLandExactlyOnTheirEnds) {
        [&](engine::Transform& t) { return t.localPosition == end; }},
       {"Scale", [&](engine::Transform& t) { return Tweens(world).Scale(t, end, 1.0f); },
        [&](engine::Transform& t) { return t.localScale == end; }},
-      {"RotateLocal", [&](engine::Transform& t) { return Tweens(world).RotateLocal(t, {10.0f, 200.0f, 45.0f}, 1.0f); },
-       [&](engine::Transform& t) { return t.localRotation == engine::QuatFromEuler({10.0f, 200.0f - 360.0f, 45.0f}); }},
+      {"RotateLocal",
+       [&](engine::Transform& t) {
+         return Tweens(world).RotateLocal(t, {10.0f, 200.0f, 45.0f}, 1.0f);
+       },
+       [&](engine::Transform& t) {
+         return t.localRotation == engine::QuatFromEuler({10.0f, 200.0f - 360.0f, 45.0f});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,8 +118,8 @@ TEST_F(TweenTiming, LoopsEndWhereTheirTypeSays) {
   };
   // start 1, end 3
   const std::vector<Case> cases = {
-      {2, LoopType::Yoyo, 1.0f, 2, {2.5f, 2.0f}},    {4, LoopType::Yoyo, 1.0f, 4, {2.5f, 2.0f}},
-      {3, LoopType::Yoyo, 3.0f, 3, {2.5f, 2.0f}},    {3, LoopType::Restart, 3.0f, 3, {1.5f, 2.0f}},
+      {2, LoopType::Yoyo, 1.0f, 2, {2.5f, 2.0f}},        {4, LoopType::Yoyo, 1.0f, 4, {2.5f, 2.0f}},
+      {3, LoopType::Yoyo, 3.0f, 3, {2.5f, 2.0f}},        {3, LoopType::Restart, 3.0f, 3, {1.5f, 2.0f}},
       {3, LoopType::Incremental, 7.0f, 3, {3.5f, 4.0f}},
   };
   for (const Case& c : cases) {

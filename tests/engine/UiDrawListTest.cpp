@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/UiTestKit.h"
 
@@ -124,4 +126,45 @@ TEST(UiDrawList, ButtonTintsItsImage) {
   u.Frame(centre, false);
   EXPECT_EQ(u.ui.drawList().items.at(0).quad.color, button->disabledColor * glm::vec4(0.5f, 1, 1, 1));
   EXPECT_EQ(button->GetComponent<engine::Image>()->color, glm::vec4(0.5f, 1, 1, 1)) << "its own colour is kept";
+}
+
+// Fault: the window drew the 3D pass after the frame's destroys and scene load but the UI list
+// from before them, so one picture could show a world and a UI that disagree. The list the
+// window draws is refreshed from the same moment as the 3D pass.
+TEST(UiDrawList, TheWindowDrawsThe3DPassAndTheUiListFromTheSameMoment) {
+  UiWorld u;
+  auto screen = [](engine::World& w, const char* name, glm::vec4 colour) {
+    auto* canvas = w.CreateObject(std::string(name) + "Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* img = w.CreateObject(name, &canvas->transform());
+    img->AddComponent<engine::RectTransform>()->sizeDelta = {200, 200};
+    img->AddComponent<engine::Image>()->color = colour;
+  };
+  u.world.SetBuildList({[&](engine::World& w) {
+                          screen(w, "LevelScreen", {1, 0, 0, 1});
+                        },
+                        [&](engine::World& w) {
+                          screen(w, "NextScreen", {0, 0, 1, 1});
+                        }});
+  u.world.LoadScene(1);
+  // Asks for the level in LateUpdate, as a button's handler would: it is built at the frame's end.
+  class Loader : public engine::Component {
+   public:
+    void LateUpdate() override {
+      if (!asked) world().LoadScene(0);
+      asked = true;
+    }
+    bool asked = false;
+  };
+  auto* keeper = u.world.CreateObject("keeper");
+  u.world.DontDestroyOnLoad(keeper);
+  keeper->AddComponent<Loader>();
+  u.world.Tick(1.0 / 30.0);
+  ASSERT_NE(u.world.Find("LevelScreen"), nullptr);
+  // The Render phase saw the scene that went away; the window's list shows the one that came.
+  ASSERT_EQ(u.ui.drawList().items.size(), 1u);
+  EXPECT_EQ(u.ui.drawList().items[0].quad.color, glm::vec4(0, 0, 1, 1));
+  const engine::UIDrawList& now = u.ui.RefreshDrawList();
+  ASSERT_EQ(now.items.size(), 1u);
+  EXPECT_EQ(now.items[0].quad.color, glm::vec4(1, 0, 0, 1));
 }

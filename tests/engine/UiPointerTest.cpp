@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Looks.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/UiTestKit.h"
@@ -101,7 +105,10 @@ TEST(UiPointer, HitTestTakesTheTopmostTarget) {
          u.ImageAt("row", view, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 1000}, {0, 0}});
        },
        "under"},
-      {"empty space hits nothing", [](UiWorld& u) { u.ImageAt("corner", u.MakeCanvas("c"), {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {0, 0}}); },
+      {"empty space hits nothing",
+       [](UiWorld& u) {
+         u.ImageAt("corner", u.MakeCanvas("c"), {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {0, 0}});
+       },
        nullptr},
   };
   for (const Case& c : cases) {
@@ -124,8 +131,8 @@ TEST(UiPointer, PressOnInteractiveUiNeverReachesWorldInput) {
   };
   const std::vector<Case> cases = {
       {"interactable button", [](UiWorld& u, engine::GameObject* c) { u.ButtonAt("b", c, kBig); }, false, 1},
-      {"non-interactable button", [](UiWorld& u, engine::GameObject* c) { u.ButtonAt("b", c, kBig)->interactable = false; },
-       false, 0},
+      {"non-interactable button",
+       [](UiWorld& u, engine::GameObject* c) { u.ButtonAt("b", c, kBig)->interactable = false; }, false, 0},
       {"button under a non-interactable group",
        [](UiWorld& u, engine::GameObject* c) {
          auto* g = u.Element("g", c, uitest::Stretched());
@@ -145,9 +152,11 @@ TEST(UiPointer, PressOnInteractiveUiNeverReachesWorldInput) {
          u.ButtonAt("b", c, kBig);
        },
        true, 0},
-      {"disabled button component", [](UiWorld& u, engine::GameObject* c) { u.ButtonAt("b", c, kBig)->SetEnabled(false); },
-       true, 0},
-      {"plain image", [](UiWorld& u, engine::GameObject* c) { u.ImageAt("panel", c, kBig); }, true, 0},
+      {"disabled button component: its image still takes the press",
+       [](UiWorld& u, engine::GameObject* c) { u.ButtonAt("b", c, kBig)->SetEnabled(false); }, false, 0},
+      {"plain image", [](UiWorld& u, engine::GameObject* c) { u.ImageAt("panel", c, kBig); }, false, 0},
+      {"image that is no raycast target",
+       [](UiWorld& u, engine::GameObject* c) { u.ImageAt("panel", c, kBig)->raycastTarget = false; }, true, 0},
       {"empty screen", [](UiWorld&, engine::GameObject*) {}, true, 0},
   };
   for (const Case& c : cases) {
@@ -160,6 +169,42 @@ TEST(UiPointer, PressOnInteractiveUiNeverReachesWorldInput) {
     u.Tap(kCentre);
     EXPECT_EQ(probe->presses, c.reachesWorld ? 1 : 0) << c.name;
     EXPECT_EQ(clicks, c.clicks) << c.name;
+  }
+}
+
+// Fault: a popup's plain dim image blocked the UI behind it, but the world (a ray from the camera)
+// still got the press, so a tap on a popup would grab a module behind it.
+TEST(UiPointer, UiOverTheWorldLetsPressesThrough) {
+  // Picks what the camera's ray under a fresh press hits, as the desk picks modules.
+  class Picker : public engine::Component {
+   public:
+    engine::Camera* camera = nullptr;
+    std::string picked;
+    void Update() override {
+      if (!world().input.WorldPointerDown()) return;
+      const auto ray = camera->ScreenPointToRay(world().input.mousePosition());
+      engine::RaycastHit hit;
+      if (engine::Physics::Raycast(world(), ray.origin, ray.direction, 100.0f, engine::Physics::kAllLayers, hit))
+        picked = hit.gameObject()->name();
+    }
+  };
+  for (bool popupOpen : {false, true}) {
+    SCOPED_TRACE(popupOpen ? "popup open" : "no popup");
+    UiWorld u;
+    auto* camObject = u.world.CreateObject("Main Camera");
+    auto* camera = camObject->AddComponent<engine::Camera>();
+    auto* module = u.world.CreateObject("module");
+    module->transform().localPosition = {0, 0, 10};  // straight ahead of the camera
+    module->AddComponent<engine::BoxCollider>()->size = glm::vec3(4.0f);
+    auto* picker = u.world.CreateObject("desk")->AddComponent<Picker>();
+    picker->camera = camera;
+    auto* popup = u.MakeCanvas("PopupCanvas", 10);
+    u.ImageAt("Dim", popup, uitest::Stretched())->color = {0, 0, 0, 0.6f};
+    u.ButtonAt("Close", popup, {{0.5f, 0.9f}, {0.5f, 0.9f}, {0.5f, 0.5f}, {100, 100}, {0, 0}});
+    popup->SetActive(popupOpen);
+    u.Frame({0, 0}, false);
+    u.Tap(kCentre);
+    EXPECT_EQ(picker->picked, popupOpen ? "" : "module");
   }
 }
 
@@ -196,8 +241,12 @@ TEST(UiPointer, ClickNeedsDownAndUpOnTheSameButton) {
     UiWorld u;
     auto* canvas = u.MakeCanvas("canvas");
     int clicksA = 0, clicksB = 0;
-    u.ButtonAt("A", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {-240, 0}})->onClick.Add([&] { ++clicksA; });
-    u.ButtonAt("B", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {240, 0}})->onClick.Add([&] { ++clicksB; });
+    u.ButtonAt("A", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {-240, 0}})->onClick.Add([&] {
+      ++clicksA;
+    });
+    u.ButtonAt("B", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {240, 0}})->onClick.Add([&] {
+      ++clicksB;
+    });
     u.Frame(off, false);
     for (auto [pos, held] : c.frames) u.Frame(pos, held);
     EXPECT_EQ(clicksA, c.clicksA) << c.name;

@@ -15,6 +15,7 @@ constexpr double kFrame = 1.0 / 30.0;
 class AdOverlayTest : public mediationtest::MediationFixture {
  protected:
   AdOverlayTest() {
+    world.SetClock(clock);  // the overlay counts real time: the test drives it
     engine::UiSystem::Install(world);
     world.screenSize = {1080, 1920};
     settings.interstitialCloseAfterSeconds = 3.0f;
@@ -24,13 +25,18 @@ class AdOverlayTest : public mediationtest::MediationFixture {
   }
 
   void Seconds(double s) {
-    for (int i = 0, n = static_cast<int>(std::lround(s / kFrame)); i < n; ++i) world.Tick(kFrame);
+    for (int i = 0, n = static_cast<int>(std::lround(s / kFrame)); i < n; ++i) Frame();
+  }
+  void Frame() {
+    clock->Advance(kFrame);
+    world.Tick(kFrame);
   }
   void PumpFrame() {
-    world.Tick(kFrame);
+    Frame();
     service().Pump();
   }
 
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
   engine::World world;
   app::AdOverlaySettings settings;
   app::AdOverlay* overlay = nullptr;
@@ -96,9 +102,9 @@ TEST_F(AdOverlayTest, AdsRunOnRealTimeWhileTheGameIsPaused) {
 TEST_F(AdOverlayTest, AFullScreenAdKeepsThePressFromTheGame) {
   ExpectRewardedResult();
   service().ShowRewarded();
-  world.Tick(kFrame);
+  Frame();
   world.input.FeedPointer({540, 700}, true);
-  world.Tick(kFrame);
+  Frame();
   EXPECT_TRUE(world.input.GetMouseButtonDown());
   EXPECT_FALSE(world.input.WorldPointerDown());
 }
@@ -122,7 +128,7 @@ TEST_F(AdOverlayTest, AnAdTornDownWithItsOverlayStillAnswers) {
       service().ShowInterstitial();
     }
     world.Destroy(overlay->gameObject());
-    world.Tick(kFrame);
+    Frame();
     service().Pump();
     EXPECT_EQ(answers, Strings{c.answer});
     EXPECT_FALSE(service().hasPresenter());
@@ -152,7 +158,7 @@ TEST_F(AdOverlayTest, TheBannerStripFollowsTheService) {
     world.screenSize = c.window;
     engine::UiSystem::Install(world).dpi = c.dpi;
     engine::UiSystem::Install(world).safeAreaInsets = {0.0f, c.safeBottom, 0.0f, 0.0f};
-    world.Tick(kFrame);
+    Frame();
     const engine::UiRect r = strip->GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_FLOAT_EQ(r.min.x, 0.0f);
     EXPECT_FLOAT_EQ(r.max.x, static_cast<float>(c.window.x));

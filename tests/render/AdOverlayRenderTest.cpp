@@ -53,7 +53,12 @@ TEST_F(AdOverlayRenderTest, RewardedVideoHalfwayCoversTheGameAndShowsItsProgress
   service.Pump();
   service.ShowRewarded();
   ASSERT_EQ(overlay->screen(), app::AdOverlay::Screen::Rewarded);
-  for (int i = 0; i < 90; ++i) world.Tick(1.0 / 30.0);  // three of the six seconds
+  auto clock = std::make_shared<engine::ManualClock>();  // the ad runs on real time
+  world.SetClock(clock);
+  for (int i = 0; i < 90; ++i) {  // three of the six seconds
+    clock->Advance(1.0 / 30.0);
+    world.Tick(1.0 / 30.0);
+  }
   ASSERT_NEAR(overlay->rewardedProgress(), 0.5f, 0.02f);
 
   const engine::UIDrawList& ui = world.GetSystem<engine::UiSystem>()->drawList();

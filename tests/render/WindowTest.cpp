@@ -15,12 +15,16 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
@@ -80,7 +84,7 @@ class WindowEvents : public rendertest::RenderFixture {
   // One frame's worth of input, as the main loop does it.
   bool Frame() {
     const bool running = window.PollEvents(world);
-    world.input.BeginFrame();
+    world.input.BeginFrame(world.screenSize);
     return running;
   }
 };
@@ -91,11 +95,30 @@ TEST_F(WindowEvents, PointerIsFedWithTheOriginAtTheBottomLeft) {
   PushButton(SDL_MOUSEBUTTONDOWN, 100, 200);
   ASSERT_TRUE(Frame());
   EXPECT_TRUE(world.input.GetMouseButtonDown());
-  EXPECT_EQ(world.input.mousePosition(), glm::vec2(100.0f, static_cast<float>(world.screenSize.y - 200)));
+  // The centre of the pixel pressed.
+  EXPECT_EQ(world.input.mousePosition(), glm::vec2(100.5f, static_cast<float>(world.screenSize.y - 200) - 0.5f));
   PushButton(SDL_MOUSEBUTTONUP, 110, 200);
   Frame();
   EXPECT_TRUE(world.input.GetMouseButtonUp());
   EXPECT_FALSE(world.input.GetMouseButton());
+}
+
+// Fault: the top pixel row of the window came out at y = height, just outside every rectangle.
+TEST_F(WindowEvents, TheTopAndBottomPixelRowsLandInsideTheScreen) {
+  ASSERT_TRUE(Frame());
+  const glm::vec2 size(world.screenSize);
+  for (int row : {0, world.screenSize.y - 1}) {
+    SCOPED_TRACE(row);
+    PushButton(SDL_MOUSEBUTTONDOWN, 0, row);
+    Frame();
+    const glm::vec2 p = world.input.mousePosition();
+    EXPECT_GE(p.y, 0.0f);
+    EXPECT_LT(p.y, size.y);
+    EXPECT_GE(p.x, 0.0f);
+    EXPECT_LT(p.x, size.x);
+    PushButton(SDL_MOUSEBUTTONUP, 0, row);
+    Frame();
+  }
 }
 
 TEST_F(WindowEvents, ClickShorterThanAFrameIsStillSeen) {
@@ -114,9 +137,9 @@ TEST_F(WindowEvents, ClickShorterThanAFrameIsStillSeen) {
 
 TEST_F(WindowEvents, GameKeysAreMapped) {
   const std::vector<std::pair<SDL_Keycode, engine::Key>> keys = {
-      {SDLK_F1, engine::Key::F1},         {SDLK_ESCAPE, engine::Key::Escape}, {SDLK_SPACE, engine::Key::Space},
-      {SDLK_LEFT, engine::Key::Left},     {SDLK_RIGHT, engine::Key::Right},   {SDLK_UP, engine::Key::Up},
-      {SDLK_DOWN, engine::Key::Down},     {SDLK_RETURN, engine::Key::Return}, {SDLK_F2, engine::Key::F2},
+      {SDLK_F1, engine::Key::F1},     {SDLK_ESCAPE, engine::Key::Escape}, {SDLK_SPACE, engine::Key::Space},
+      {SDLK_LEFT, engine::Key::Left}, {SDLK_RIGHT, engine::Key::Right},   {SDLK_UP, engine::Key::Up},
+      {SDLK_DOWN, engine::Key::Down}, {SDLK_RETURN, engine::Key::Return}, {SDLK_F2, engine::Key::F2},
   };
   for (const auto& [sdl, key] : keys) {
     PushKey(SDL_KEYDOWN, sdl);

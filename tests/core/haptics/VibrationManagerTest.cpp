@@ -9,9 +9,9 @@
 
 #include "core/EventManager.h"
 #include "core/haptics/VibrationManager.h"
+#include "core/ui/UiFixture.h"
 #include "engine/DataAsset.h"
 #include "engine/Log.h"
-#include "core/ui/UiFixture.h"
 
 namespace {
 
@@ -57,6 +57,10 @@ class VibrationManagerTest : public UiFixture {
   }
 
   VibrationManager* manager = nullptr;
+  // What a fake controller reports to: members, since the controller lives on in the haptics
+  // stand-in until the fixture resets it, after the scene (and its last stop) is gone.
+  std::vector<FakeController::Call> calls;
+  int stops = 0;
 };
 
 TEST_F(VibrationManagerTest, VibrationOffDropsEveryRequestAndOnLetsEachPlay) {
@@ -168,7 +172,8 @@ TEST_F(VibrationManagerTest, ATimedVibrationEndsAfterItsSecondsAndSkipsTheComple
   EXPECT_EQ(completions, 1);
 
   engine::GameObject* holdButton = world.CreateObject("HoldButton");
-  manager->PlayDurationBased(VibrationContinuousType::Overheat, 0.5f, [&] { ++completions; }, holdButton);
+  manager->PlayDurationBased(
+      VibrationContinuousType::Overheat, 0.5f, [&] { ++completions; }, holdButton);
   world.Destroy(holdButton);
   Seconds(1.0);
   EXPECT_FALSE(haptics().playing());
@@ -194,8 +199,6 @@ TEST_F(VibrationManagerTest, RequestsRumbleAConnectedControllerAndAreLoggedWitho
   manager->PlayPreset(VibrationPresetType::Boost);
   EXPECT_TRUE(log.Contains("no controller"));
 
-  std::vector<FakeController::Call> calls;
-  int stops = 0;
   haptics().SetDevice(std::make_unique<FakeController>(&calls, &stops));
   manager->PlayLinear(VibrationContinuousType::HoldButton);
   ASSERT_FALSE(calls.empty());
@@ -227,8 +230,8 @@ TEST_F(VibrationManagerTest, ClipFileTakesKnownTypesAndReportsTheRest) {
   EXPECT_EQ(file.errors().size(), 2u);
 
   engine::DataCheck check;
-  EXPECT_EQ(VibrationManager::LoadClips(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets/haptics.json", &check).size(),
-            3u);
+  EXPECT_EQ(
+      VibrationManager::LoadClips(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets/haptics.json", &check).size(), 3u);
   EXPECT_TRUE(check.ok());
 }
 
