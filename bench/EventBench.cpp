@@ -14,11 +14,14 @@
 #include <benchmark/benchmark.h>
 #include <boost/signals2/signal.hpp>
 
+#include "AllocationCount.h"
 #include "core/GameAction.h"
 
 namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
+
+long long AllocationCount() { return allocations.load(); }
 
 // GCC cannot see that these deletes pair with the news above and warns at their inlined uses.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

@@ -1,9 +1,11 @@
 #include "app/render/ScenePass.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "engine/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Looks.h"
 
 namespace app {
@@ -95,6 +97,35 @@ void main() {
 }
 )";
 
+// Particles are expanded into camera-facing quads on the CPU: a few hundred a frame at most, and
+// it keeps the shader free of per-instance attributes.
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vCorner = aCorner;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+// A soft round spot: solid in the middle, fading out over the outer half.
+const char* kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float r = length(vCorner);
+  if (r > 1.0) discard;
+  float a = vColor.a * (1.0 - smoothstep(0.5, 1.0, r));
+  fragColor = vec4(vColor.rgb, a);
+}
+)";
+
 struct DrawCall {
   const engine::MeshRenderer* renderer;
   const GpuMesh* gpu;
@@ -119,12 +150,28 @@ bool InMask(uint32_t mask, int layer) {
 
 ScenePass::~ScenePass() {
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+  if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
+  if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
 }
 
 bool ScenePass::Init(std::string& error) {
   if (!skyProgram_.Build("sky", kSkyVertex, kSkyFragment, error)) return false;
   if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, error)) return false;
+  if (!particleProgram_.Build("particles", kParticleVertex, kParticleFragment, error)) return false;
   glGenVertexArrays(1, &emptyVao_);
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleVbo_);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  auto attrib = [](GLuint index, GLint count, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attrib(0, 3, offsetof(ParticleVertex, position));
+  attrib(1, 2, offsetof(ParticleVertex, corner));
+  attrib(2, 4, offsetof(ParticleVertex, color));
+  glBindVertexArray(0);
   return true;
 }
 
@@ -153,9 +200,15 @@ void ScenePass::Draw(engine::World& world, const engine::Camera& camera, float a
   const glm::vec3 cameraPos = camera.transform().position();
   const glm::vec3 cameraForward = camera.transform().forward();
   std::vector<DrawCall> opaque, blended;
+  particleSystems_.clear();
   for (const auto& go : world.objects()) {
     if (!go->activeInHierarchy()) continue;
     for (const auto& c : go->components()) {
+      if (const auto* ps = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
+        if (ps->enabled() && ps->visible && ps->particleCount() > 0 && InMask(camera.cullingMask, go->layer))
+          particleSystems_.push_back(ps);
+        continue;
+      }
       const auto* r = dynamic_cast<const engine::MeshRenderer*>(c.get());
       if (!r || !r->enabled() || !r->visible || !r->mesh) continue;
       if (!InMask(camera.cullingMask, go->layer) || !InMask(camera.cullingMask, r->layer)) continue;
@@ -205,8 +258,10 @@ void ScenePass::Draw(engine::World& world, const engine::Camera& camera, float a
       meshProgram_.Set("uEmission", d.renderer->emission());
       meshProgram_.Set("uFillCut", cut);
       glBindVertexArray(d.gpu->vao);
-      if (d.gpu->indexCount > 0) glDrawElements(GL_TRIANGLES, d.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-      else glDrawArrays(GL_TRIANGLES, 0, d.gpu->vertexCount);
+      if (d.gpu->indexCount > 0)
+        glDrawElements(GL_TRIANGLES, d.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+      else
+        glDrawArrays(GL_TRIANGLES, 0, d.gpu->vertexCount);
     }
   };
   glDepthMask(GL_TRUE);
@@ -220,6 +275,44 @@ void ScenePass::Draw(engine::World& world, const engine::Camera& camera, float a
     glDepthMask(GL_TRUE);
   }
   glBindVertexArray(0);
+  DrawParticles(camera, viewProjection);
+}
+
+void ScenePass::DrawParticles(const engine::Camera& camera, const glm::mat4& viewProjection) {
+  if (particleSystems_.empty()) return;
+  const glm::vec3 right = camera.transform().right();
+  const glm::vec3 up = camera.transform().up();
+  particleProgram_.Use();
+  particleProgram_.Set("uViewProjection", viewProjection);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);  // see-through spots never hide what is behind them
+  glEnable(GL_BLEND);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  static const glm::vec2 kCorners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+  for (const engine::ParticleSystem* ps : particleSystems_) {
+    particleVertices_.clear();
+    const glm::mat4 toWorld = ps->SimulationToWorld();
+    for (const engine::Particle& p : ps->particles()) {
+      if (p.color.a <= 0.0f || p.size <= 0.0f) continue;
+      const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p.position, 1.0f));
+      const float half = p.size * 0.5f;
+      for (const glm::vec2& k : kCorners)
+        particleVertices_.push_back({centre + (right * k.x + up * k.y) * half, k, p.color});
+    }
+    if (particleVertices_.empty()) continue;
+    if (ps->blend == engine::ParticleBlend::Additive)
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(ParticleVertex)),
+                 particleVertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size()));
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  particleSystems_.clear();
 }
 
 }  // namespace app
