@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Looks.h"
@@ -126,13 +127,6 @@ void main() {
 }
 )";
 
-struct DrawCall {
-  const engine::MeshRenderer* renderer;
-  const GpuMesh* gpu;
-  glm::mat4 model;
-  float distance;
-};
-
 // The first enabled component of a kind; FindObjectOfType alone would stop at a disabled one.
 template <class T>
 const T* FirstEnabled(engine::World& world) {
@@ -193,13 +187,89 @@ void ScenePass::DrawSky(engine::World& world, const glm::mat4& viewProjection) {
   glBindVertexArray(0);
 }
 
+bool ScenePass::RangeOf(const engine::Mesh& mesh, const GpuMesh& gpu, int slot, DrawCall& call) {
+  const engine::SubMesh sub = mesh.SubMeshAt(slot);
+  const auto total = static_cast<uint64_t>(gpu.indexCount > 0 ? gpu.indexCount : gpu.vertexCount);
+  if (static_cast<uint64_t>(sub.indexStart) + sub.indexCount > total) {
+    if (badRanges_.insert(&mesh).second)
+      engine::Log().error("submesh {} runs past the mesh's {} indices: not drawn", slot, total);
+    return false;
+  }
+  call.start = sub.indexStart;
+  call.count = sub.indexCount;
+  return call.count > 0;
+}
+
+void ScenePass::DrawMeshes(engine::World& world, const glm::mat4& viewProjection, const glm::vec3& cameraPos) {
+  std::stable_sort(blended_.begin(), blended_.end(),
+                   [](const DrawCall& a, const DrawCall& b) { return a.distance > b.distance; });
+
+  glm::vec3 lightDir = glm::normalize(glm::vec3(0.45f, -0.75f, 0.5f));  // from the upper left, in front
+  glm::vec3 lightColor(1.0f);
+  float intensity = 1.0f, ambient = 0.35f;
+  if (const engine::Light* light = FirstEnabled<engine::Light>(world)) {
+    lightDir = glm::normalize(light->transform().forward());
+    lightColor = light->color;
+    intensity = light->intensity;
+    ambient = std::clamp(light->ambient, 0.0f, 1.0f);
+  }
+  DrawCalls(viewProjection, cameraPos, {lightDir, lightColor, intensity, ambient});
+}
+
+void ScenePass::DrawCalls(const glm::mat4& viewProjection, const glm::vec3& cameraPos, const Lighting& light) {
+  meshProgram_.Use();
+  meshProgram_.Set("uViewProjection", viewProjection);
+  meshProgram_.Set("uLightDir", light.direction);
+  meshProgram_.Set("uLightColor", light.color);
+  meshProgram_.Set("uLightIntensity", light.intensity);
+  meshProgram_.Set("uAmbient", light.ambient);
+  meshProgram_.Set("uCameraPos", cameraPos);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  // Culling stays off: filled meshes show their inside, and flat cards are seen from both sides.
+  glDisable(GL_CULL_FACE);
+
+  auto drawList = [&](const std::vector<DrawCall>& calls) {
+    for (const DrawCall& d : calls) {
+      const engine::Mesh& mesh = *d.mesh;
+      const float fill = std::min(d.fill, 1.0f);
+      const float cut = fill >= 1.0f ? 1e30f : mesh.boundsMin.y + fill * (mesh.boundsMax.y - mesh.boundsMin.y);
+      meshProgram_.Set("uModel", d.model);
+      meshProgram_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(d.model))));
+      meshProgram_.Set("uColor", d.color);
+      meshProgram_.Set("uEmission", d.emission);
+      meshProgram_.Set("uFillCut", cut);
+      glBindVertexArray(d.gpu->vao);
+      if (d.gpu->indexCount > 0)
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(d.start) * sizeof(uint32_t)));
+      else
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.start), static_cast<GLsizei>(d.count));
+    }
+  };
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  drawList(opaque_);
+  if (!blended_.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawList(blended_);
+    glDepthMask(GL_TRUE);
+  }
+  glBindVertexArray(0);
+  opaque_.clear();
+  blended_.clear();
+}
+
 void ScenePass::Draw(engine::World& world, const engine::Camera& camera, float aspect, bool drawSky) {
   const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
   if (drawSky) DrawSky(world, viewProjection);
 
   const glm::vec3 cameraPos = camera.transform().position();
   const glm::vec3 cameraForward = camera.transform().forward();
-  std::vector<DrawCall> opaque, blended;
+  opaque_.clear();
+  blended_.clear();
   particleSystems_.clear();
   for (const auto& go : world.objects()) {
     if (!go->activeInHierarchy()) continue;
@@ -217,64 +287,17 @@ void ScenePass::Draw(engine::World& world, const engine::Camera& camera, float a
       if (!gpu) continue;
       const glm::mat4 model = go->transform().localToWorldMatrix();
       const glm::vec3 centre = glm::vec3(model * glm::vec4((r->mesh->boundsMin + r->mesh->boundsMax) * 0.5f, 1.0f));
-      DrawCall call{r, gpu, model, glm::dot(centre - cameraPos, cameraForward)};
-      (r->color().a < 0.999f ? blended : opaque).push_back(call);
+      const float distance = glm::dot(centre - cameraPos, cameraForward);
+      const int slots = r->slotCount();
+      for (int slot = 0; slot < slots; ++slot) {
+        DrawCall call{r->mesh.get(), gpu, model, distance, r->color(slot), r->emission(slot), r->fill, 0, 0};
+        if (!RangeOf(*r->mesh, *gpu, slot, call)) continue;
+        (call.color.a < 0.999f ? blended_ : opaque_).push_back(call);
+      }
     }
   }
   meshes_.Sweep();
-  std::stable_sort(blended.begin(), blended.end(),
-                   [](const DrawCall& a, const DrawCall& b) { return a.distance > b.distance; });
-
-  glm::vec3 lightDir = glm::normalize(glm::vec3(0.45f, -0.75f, 0.5f));  // from the upper left, in front
-  glm::vec3 lightColor(1.0f);
-  float intensity = 1.0f, ambient = 0.35f;
-  if (const engine::Light* light = FirstEnabled<engine::Light>(world)) {
-    lightDir = glm::normalize(light->transform().forward());
-    lightColor = light->color;
-    intensity = light->intensity;
-    ambient = std::clamp(light->ambient, 0.0f, 1.0f);
-  }
-
-  meshProgram_.Use();
-  meshProgram_.Set("uViewProjection", viewProjection);
-  meshProgram_.Set("uLightDir", lightDir);
-  meshProgram_.Set("uLightColor", lightColor);
-  meshProgram_.Set("uLightIntensity", intensity);
-  meshProgram_.Set("uAmbient", ambient);
-  meshProgram_.Set("uCameraPos", cameraPos);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  // Culling stays off: filled meshes show their inside, and flat cards are seen from both sides.
-  glDisable(GL_CULL_FACE);
-
-  auto drawList = [&](const std::vector<DrawCall>& calls) {
-    for (const DrawCall& d : calls) {
-      const engine::Mesh& mesh = *d.renderer->mesh;
-      const float fill = std::min(d.renderer->fill, 1.0f);
-      const float cut = fill >= 1.0f ? 1e30f : mesh.boundsMin.y + fill * (mesh.boundsMax.y - mesh.boundsMin.y);
-      meshProgram_.Set("uModel", d.model);
-      meshProgram_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(d.model))));
-      meshProgram_.Set("uColor", d.renderer->color());
-      meshProgram_.Set("uEmission", d.renderer->emission());
-      meshProgram_.Set("uFillCut", cut);
-      glBindVertexArray(d.gpu->vao);
-      if (d.gpu->indexCount > 0)
-        glDrawElements(GL_TRIANGLES, d.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-      else
-        glDrawArrays(GL_TRIANGLES, 0, d.gpu->vertexCount);
-    }
-  };
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  drawList(opaque);
-  if (!blended.empty()) {
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    drawList(blended);
-    glDepthMask(GL_TRUE);
-  }
-  glBindVertexArray(0);
+  DrawMeshes(world, viewProjection, cameraPos);
   DrawParticles(camera, viewProjection);
 }
 

@@ -6,6 +6,75 @@
 
 namespace engine {
 
+// ---------------------------------------------------------------- MeshRenderer
+
+const Material* MeshRenderer::MaterialAt(int slot) const {
+  if (slot >= 0 && slot < static_cast<int>(sharedMaterials.size()))
+    if (const Material* m = sharedMaterials[static_cast<size_t>(slot)].get()) return m;
+  return sharedMaterial.get();
+}
+
+const MeshRenderer::SlotOverride* MeshRenderer::FindSlot(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(slotOverrides_.size())) return nullptr;
+  return &slotOverrides_[static_cast<size_t>(slot)];
+}
+
+MeshRenderer::SlotOverride* MeshRenderer::Slot(int slot) {
+  if (slot < 0) return nullptr;
+  if (slot >= static_cast<int>(slotOverrides_.size())) slotOverrides_.resize(static_cast<size_t>(slot) + 1);
+  return &slotOverrides_[static_cast<size_t>(slot)];
+}
+
+glm::vec4 MeshRenderer::color(int slot) const {
+  if (const SlotOverride* o = FindSlot(slot); o && o->color) return *o->color;
+  if (colorOverride) return *colorOverride;
+  const Material* m = MaterialAt(slot);
+  return m ? m->color : glm::vec4(1.0f);
+}
+
+glm::vec3 MeshRenderer::emission(int slot) const {
+  if (const SlotOverride* o = FindSlot(slot); o && o->emission) return *o->emission;
+  if (emissionOverride) return *emissionOverride;
+  const Material* m = MaterialAt(slot);
+  return m ? m->emission : glm::vec3(0.0f);
+}
+
+void MeshRenderer::SetSlotColor(int slot, const glm::vec4& c) {
+  if (SlotOverride* o = Slot(slot)) o->color = c;
+}
+
+void MeshRenderer::SetSlotEmission(int slot, const glm::vec3& e) {
+  if (SlotOverride* o = Slot(slot)) o->emission = e;
+}
+
+void MeshRenderer::ClearSlotColor(int slot) {
+  if (slot >= 0 && slot < static_cast<int>(slotOverrides_.size()))
+    slotOverrides_[static_cast<size_t>(slot)].color.reset();
+}
+
+void MeshRenderer::ClearSlotEmission(int slot) {
+  if (slot >= 0 && slot < static_cast<int>(slotOverrides_.size()))
+    slotOverrides_[static_cast<size_t>(slot)].emission.reset();
+}
+
+void MeshRenderer::ClearSlotOverrides() { slotOverrides_.clear(); }
+
+bool MeshRenderer::HasSlotColor(int slot) const {
+  const SlotOverride* o = FindSlot(slot);
+  return o && o->color;
+}
+
+Bounds MeshRenderer::bounds() const {
+  const glm::mat4 m = transform().localToWorldMatrix();
+  if (!mesh) {
+    const glm::vec3 p(m[3]);
+    return {p, p};
+  }
+  return Bounds{mesh->boundsMin, mesh->boundsMax}.Transformed(m);
+}
+
+// ---------------------------------------------------------------- Camera
+
 Camera* Camera::main(World& w) {
   Camera* best = nullptr;
   for (Camera* c : w.FindObjectsOfType<Camera>())

@@ -2,12 +2,14 @@
 // What the renderer draws, as data: mesh renderers with materials, cameras and the sky. The
 // renderer (app/) walks the World for these; nothing here touches GL.
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/Bounds.h"
 #include "engine/Object.h"
 #include "engine/render/Mesh.h"
 
@@ -21,23 +23,53 @@ struct Material {
   std::map<std::string, glm::vec4> colors;
 };
 
+// Draws a mesh with one material per submesh slot. Overrides are this renderer's own (like a
+// property block): they win over the shared materials and never change them, so blinking one
+// rocket's fuel gauge leaves every other tank that shares its materials as it was. Precedence for
+// a slot: its own override, then the renderer-wide override, then the slot's material, then white.
 class MeshRenderer : public Component {
  public:
   std::shared_ptr<Mesh> mesh;
-  std::shared_ptr<Material> sharedMaterial;  // shared between renderers
-  // Per-renderer overrides (like a property block): win over the shared material.
+  // The material of every slot without its own entry in sharedMaterials.
+  std::shared_ptr<Material> sharedMaterial;
+  // Per submesh slot; a missing or null entry falls back to sharedMaterial.
+  std::vector<std::shared_ptr<Material>> sharedMaterials;
+  // Renderer-wide overrides (the tweens' colour and fade write these).
   std::optional<glm::vec4> colorOverride;
   std::optional<glm::vec3> emissionOverride;
   float fill = 1.0f;  // blend-shape-like fill in [0, 1]: the mesh is drawn up to this height
   int layer = 0;
   bool visible = true;
 
-  glm::vec4 color() const {
-    return colorOverride ? *colorOverride : (sharedMaterial ? sharedMaterial->color : glm::vec4(1.0f));
-  }
-  glm::vec3 emission() const {
-    return emissionOverride ? *emissionOverride : (sharedMaterial ? sharedMaterial->emission : glm::vec3(0.0f));
-  }
+  // Slots are the mesh's submeshes (one when there is no mesh).
+  int slotCount() const { return mesh ? mesh->subMeshCount() : 1; }
+  const Material* MaterialAt(int slot) const;
+
+  glm::vec4 color() const { return color(0); }
+  glm::vec3 emission() const { return emission(0); }
+  glm::vec4 color(int slot) const;
+  glm::vec3 emission(int slot) const;
+
+  // Per-slot overrides; negative slots are ignored.
+  void SetSlotColor(int slot, const glm::vec4& c);
+  void SetSlotEmission(int slot, const glm::vec3& e);
+  void ClearSlotColor(int slot);
+  void ClearSlotEmission(int slot);
+  void ClearSlotOverrides();  // every slot's; the renderer-wide ones stay
+  bool HasSlotColor(int slot) const;
+
+  // Where the mesh is in the world: its bounds through the object's matrix (empty at the
+  // object's position without a mesh).
+  Bounds bounds() const;
+
+ private:
+  struct SlotOverride {
+    std::optional<glm::vec4> color;
+    std::optional<glm::vec3> emission;
+  };
+  SlotOverride* Slot(int slot);
+  const SlotOverride* FindSlot(int slot) const;
+  std::vector<SlotOverride> slotOverrides_;
 };
 
 class Camera : public Component {
@@ -46,7 +78,7 @@ class Camera : public Component {
   float nearClip = 0.3f;
   float farClip = 5000.0f;
   glm::vec4 clearColor{0.2f, 0.4f, 0.8f, 1.0f};
-  int depth = 0;            // higher draws later
+  int depth = 0;               // higher draws later
   uint32_t cullingMask = ~0u;  // layers drawn
 
   static Camera* main(World& w);
