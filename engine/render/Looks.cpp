@@ -104,15 +104,45 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& p) const {
 }
 
 Camera::Ray Camera::ScreenPointToRay(const glm::vec2& sp) const {
+  const glm::vec3 v = ScreenToViewportPoint(glm::vec3(sp, 0.0f));
+  return ViewportPointToRay(glm::vec2(v));
+}
+
+Camera::Ray Camera::ViewportPointToRay(const glm::vec2& vp) const {
   const glm::ivec2 s = world().screenSize;
   const float aspect = static_cast<float>(s.x) / static_cast<float>(std::max(1, s.y));
   const glm::mat4 inv = glm::inverse(ProjectionMatrix(aspect) * ViewMatrix());
-  const glm::vec2 ndc(sp.x / static_cast<float>(s.x) * 2.0f - 1.0f, sp.y / static_cast<float>(s.y) * 2.0f - 1.0f);
+  const glm::vec2 ndc = vp * 2.0f - 1.0f;
   glm::vec4 a = inv * glm::vec4(ndc, -1.0f, 1.0f);
   glm::vec4 b = inv * glm::vec4(ndc, 1.0f, 1.0f);
   a /= a.w;
   b /= b.w;
   return {glm::vec3(a), glm::normalize(glm::vec3(b - a))};
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& p) const {
+  return ScreenToViewportPoint(WorldToScreenPoint(p));
+}
+
+glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& sp) const {
+  const glm::vec2 s = glm::vec2(glm::max(world().screenSize, glm::ivec2(1)));
+  return {sp.x / s.x, sp.y / s.y, sp.z};
+}
+
+glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& vp) const {
+  const glm::vec2 s = glm::vec2(glm::max(world().screenSize, glm::ivec2(1)));
+  return {vp.x * s.x, vp.y * s.y, vp.z};
+}
+
+glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& vp) const {
+  const Ray ray = ViewportPointToRay(glm::vec2(vp));
+  const glm::vec3 eye = transform().position();
+  const float along = glm::dot(ray.direction, transform().forward());
+  return eye + ray.direction * (along > 1e-6f ? vp.z / along : vp.z);
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& sp) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(sp));
 }
 
 }  // namespace engine

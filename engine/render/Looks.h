@@ -84,13 +84,22 @@ class Camera : public Component {
   static Camera* main(World& w);
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix(float aspect) const;
-  // Screen pixels, origin bottom left; z is the distance in front of the camera.
+  // Screen pixels (world.screenSize), origin bottom left; viewport points run 0..1 over the
+  // screen from the bottom left. In both, z is the distance in front of the camera along its
+  // forward.
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+  glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
+  glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
+  // The point seen at a viewport (or screen) point, z in front of the camera.
+  glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
   struct Ray {
-    glm::vec3 origin;
-    glm::vec3 direction;
+    glm::vec3 origin;     // on the near plane
+    glm::vec3 direction;  // unit length, away from the camera
   };
   Ray ScreenPointToRay(const glm::vec2& screen) const;
+  Ray ViewportPointToRay(const glm::vec2& viewport) const;
 };
 
 // A procedural sky: a vertical gradient with a horizon band, tinted and exposed.
