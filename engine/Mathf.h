@@ -63,8 +63,8 @@ inline float MoveTowardsAngle(float current, float target, float maxDelta) {
 // Critically damped spring towards target, reaching it in roughly smoothTime seconds without
 // overshoot; velocity is kept by the caller between frames. The exponential decay uses the usual
 // cubic approximation of exp(-x), which is exact enough for any frame-sized step.
-inline float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed, float deltaTime) {
+inline float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
   if (deltaTime <= 0.0f) return current;
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
@@ -82,6 +82,19 @@ inline float SmoothDamp(float current, float target, float& currentVelocity, flo
     currentVelocity = 0.0f;
   }
   return result;
+}
+
+// The angle between two directions in degrees, 0..180; 0 when either is zero.
+inline float Angle(const glm::vec3& a, const glm::vec3& b) {
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la < 1e-15f || lb < 1e-15f) return 0.0f;
+  return std::acos(Clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)) * kRad2Deg;
+}
+
+// Angle(a, b), negative when the turn from a to b goes clockwise seen from the tip of `axis`.
+inline float SignedAngle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& axis) {
+  const float angle = Angle(a, b);
+  return glm::dot(axis, glm::cross(a, b)) < 0.0f ? -angle : angle;
 }
 
 template <glm::length_t L, glm::qualifier Q>
