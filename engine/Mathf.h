@@ -63,8 +63,8 @@ inline float MoveTowardsAngle(float current, float target, float maxDelta) {
 // Critically damped spring towards target, reaching it in roughly smoothTime seconds without
 // overshoot; velocity is kept by the caller between frames. The exponential decay uses the usual
 // cubic approximation of exp(-x), which is exact enough for any frame-sized step.
-inline float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                        float deltaTime) {
+inline float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                        float maxSpeed, float deltaTime) {
   if (deltaTime <= 0.0f) return current;
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;

@@ -68,7 +68,7 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
   if (glm::length(forward) < 1e-12f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   const glm::vec3 z = glm::normalize(forward);
   glm::vec3 x = glm::cross(up, z);
-  if (glm::length(x) < 1e-6f) x = glm::cross(glm::abs(z.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), z);
+  if (glm::length(x) < 1e-6f) x = glm::cross(std::abs(z.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), z);
   x = glm::normalize(x);
   const glm::vec3 y = glm::cross(z, x);
   return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
@@ -81,13 +81,17 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 
-glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+glm::vec3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::SetPosition(const glm::vec3& world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+glm::quat Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
 
 void Transform::SetRotation(const glm::quat& world) {
   localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
@@ -188,7 +192,9 @@ Component::~Component() = default;
 Transform& Component::transform() const { return gameObject_->transform(); }
 World& Component::world() const { return gameObject_->world(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyQueued_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyQueued_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;
@@ -208,7 +214,8 @@ void Component::StopRoutine(RoutineHandle& h) { h.Stop(); }
 void Component::StopAllRoutines() { world().routines().StopOwnedBy(this); }
 
 // ---------------------------------------------------------------- GameObject
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(this) {}
 
 GameObject::~GameObject() { MarkDead(); }
 
