@@ -5,11 +5,13 @@
 
 #include <epoxy/gl.h>
 
+#include "app/render/IconCache.h"
 #include "app/render/ScenePass.h"
 #include "app/render/TextRenderer.h"
 #include "app/render/UIPass.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/render/IconLibrary.h"
 #include "engine/render/Looks.h"
 
 namespace app {
@@ -60,6 +62,7 @@ bool GLRenderer::Init() {
   scene_ = std::make_unique<ScenePass>();
   ui_ = std::make_unique<UIPass>();
   text_ = std::make_unique<TextRenderer>(fontFiles_);
+  icons_ = std::make_unique<IconCache>(*scene_);
   if (!scene_->Init(error_) || !ui_->Init(error_)) {
     engine::Log().error("renderer: {}", error_);
     return false;
@@ -84,10 +87,28 @@ void GLRenderer::DrawFrame(engine::World& world, const engine::UIDrawList* ui, g
     scene_->meshes().Sweep();
   }
   if (ui && !ui->items.empty()) {
+    // Icons are rendered before the UI pass starts: rendering one changes the GL state.
+    const engine::IconLibrary* icons = world.GetSystem<engine::IconLibrary>();
+    icons_->BeginFrame();
+    if (icons)
+      for (const engine::UIDrawItem& item : ui->items)
+        if (item.kind == engine::UIDrawItem::Kind::Quad && !item.quad.icon.empty())
+          icons_->Prepare(*icons, item.quad.icon);
     ui_->Begin(size);
     for (const engine::UIDrawItem& item : ui->items) {
-      if (item.kind == engine::UIDrawItem::Kind::Quad) ui_->AddQuad(item.quad);
-      else text_->Draw(item.text, *ui_);
+      if (item.kind == engine::UIDrawItem::Kind::Text) {
+        text_->Draw(item.text, *ui_);
+      } else if (item.quad.icon.empty()) {
+        ui_->AddQuad(item.quad);
+      } else if (const GLuint texture = icons_->Texture(item.quad.icon)) {
+        ui_->AddQuad(item.quad, texture);
+      } else {
+        // Not drawable: the plain colour, as headless runs see it.
+        engine::UIQuad plain = item.quad;
+        if (const engine::IconSource* source = icons ? icons->Find(plain.icon) : nullptr)
+          plain.color *= source->fallbackColor;
+        ui_->AddQuad(plain);
+      }
     }
     ui_->End();
   }
@@ -168,5 +189,6 @@ glm::vec2 GLRenderer::MeasureText(const std::vector<engine::TextRun>& runs, floa
 
 size_t GLRenderer::cachedMeshCount() const { return scene_ ? scene_->meshes().size() : 0; }
 size_t GLRenderer::cachedTextCount() const { return text_ ? text_->cachedTextures() : 0; }
+size_t GLRenderer::cachedIconCount() const { return icons_ ? icons_->size() : 0; }
 
 }  // namespace app

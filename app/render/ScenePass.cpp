@@ -4,9 +4,12 @@
 #include <cstddef>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/IconLibrary.h"
 #include "engine/render/Looks.h"
 
 namespace app {
@@ -260,6 +263,57 @@ void ScenePass::DrawCalls(const glm::mat4& viewProjection, const glm::vec3& came
   glBindVertexArray(0);
   opaque_.clear();
   blended_.clear();
+}
+
+bool ScenePass::DrawIcon(const engine::IconSource& icon, bool flipY) {
+  // Turned about its own up first, then tilted toward the viewer, so an upright model stays upright.
+  const glm::vec3 r = glm::radians(icon.viewEuler);
+  const glm::mat4 turn =
+      glm::mat4_cast(glm::angleAxis(r.x, glm::vec3(1, 0, 0)) * glm::angleAxis(r.y, glm::vec3(0, 1, 0)) *
+                     glm::angleAxis(r.z, glm::vec3(0, 0, 1)));
+  engine::Bounds box;
+  bool any = false;
+  opaque_.clear();
+  blended_.clear();
+  for (const engine::IconPart& part : icon.parts) {
+    if (!part.mesh) continue;
+    const GpuMesh* gpu = meshes_.Get(part.mesh);
+    if (!gpu) continue;
+    const glm::mat4 model = turn * part.transform;
+    const engine::Bounds b = engine::Bounds{part.mesh->boundsMin, part.mesh->boundsMax}.Transformed(model);
+    if (!any) box = b;
+    box.Encapsulate(b.min);
+    box.Encapsulate(b.max);
+    any = true;
+    for (int slot = 0; slot < part.mesh->subMeshCount(); ++slot) {
+      const glm::vec4 color =
+          slot < static_cast<int>(part.slotColors.size()) ? part.slotColors[static_cast<size_t>(slot)] : part.color;
+      DrawCall call{part.mesh.get(), gpu, model, 0.0f, color, part.emission, 1.0f, 0, 0};
+      if (!RangeOf(*part.mesh, *gpu, slot, call)) continue;
+      (color.a < 0.999f ? blended_ : opaque_).push_back(call);
+    }
+  }
+  if (!any || (opaque_.empty() && blended_.empty())) {
+    opaque_.clear();
+    blended_.clear();
+    return false;
+  }
+  // An orthographic view straight along +z, square around the model with the padding left over.
+  const glm::vec3 c = box.center(), h = glm::max(box.extents(), glm::vec3(1e-4f));
+  const float fill = std::clamp(1.0f - 2.0f * icon.padding, 0.05f, 1.0f);
+  const float s = std::max(h.x, h.y) / fill;
+  const glm::mat4 projection = flipY ? glm::orthoLH_NO(-s, s, s, -s, -h.z - 1.0f, h.z + 1.0f)
+                                     : glm::orthoLH_NO(-s, s, -s, s, -h.z - 1.0f, h.z + 1.0f);
+  const glm::mat4 viewProjection = projection * glm::translate(glm::mat4(1.0f), -c);
+  for (DrawCall& d : blended_) {
+    const glm::vec3 centre = (d.mesh->boundsMin + d.mesh->boundsMax) * 0.5f;
+    d.distance = (d.model * glm::vec4(centre, 1.0f)).z;
+  }
+  std::stable_sort(blended_.begin(), blended_.end(),
+                   [](const DrawCall& a, const DrawCall& b) { return a.distance > b.distance; });
+  const Lighting light{glm::normalize(glm::vec3(0.45f, -0.75f, 0.5f)), glm::vec3(1.0f), 1.0f, 0.35f};
+  DrawCalls(viewProjection, c - glm::vec3(0.0f, 0.0f, h.z + 10.0f), light);
+  return true;
 }
 
 void ScenePass::Draw(engine::World& world, const engine::Camera& camera, float aspect, bool drawSky) {

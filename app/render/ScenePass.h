@@ -16,6 +16,7 @@ namespace engine {
 class World;
 class Camera;
 class ParticleSystem;
+struct IconSource;
 }  // namespace engine
 
 namespace app {
@@ -31,6 +32,9 @@ class ScenePass {
   // Draws into the bound framebuffer, whose viewport is already set; aspect = width / height.
   void Draw(engine::World& world, const engine::Camera& camera, float aspect, bool drawSky);
   MeshCache& meshes() { return meshes_; }
+  // Draws an icon's parts into the bound framebuffer (viewport set, cleared by the caller), framed
+  // to fill it; `flipY` puts the top row first, as UI textures are read. False when nothing drew.
+  bool DrawIcon(const engine::IconSource& icon, bool flipY);
 
  private:
   // One submesh of one renderer, with its slot's looks resolved.
