@@ -29,24 +29,46 @@ void main() {
 const char* kSkyFragment = R"(#version 330 core
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
+uniform mat3 uSkyFromWorld;  // undoes the sky's rotation
+uniform int uMode;           // 0 gradient, 1 six faces
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
+uniform vec4 uFaceTop[6];    // +x, -x, +y, -y, +z, -z
+uniform vec4 uFaceBottom[6];
 uniform vec4 uTint;
 uniform float uExposure;
 out vec4 fragColor;
 void main() {
   vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
   vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-  float up = dir.y;
+  vec3 dir = uSkyFromWorld * normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
   vec4 c;
-  if (up >= 0.0) {
-    // A soft climb from the horizon band to the zenith colour.
-    c = mix(uHorizon, uTop, 1.0 - pow(1.0 - up, 2.5));
+  if (uMode == 1) {
+    // The cube face the direction points at, and how high up that face it lands (0 bottom edge).
+    vec3 a = abs(dir);
+    int face;
+    float v;
+    if (a.x >= a.y && a.x >= a.z) {
+      face = dir.x > 0.0 ? 0 : 1;
+      v = dir.y / a.x;
+    } else if (a.y >= a.z) {
+      face = dir.y > 0.0 ? 2 : 3;
+      v = dir.z / a.y;
+    } else {
+      face = dir.z > 0.0 ? 4 : 5;
+      v = dir.y / a.z;
+    }
+    c = mix(uFaceBottom[face], uFaceTop[face], clamp(v * 0.5 + 0.5, 0.0, 1.0));
   } else {
-    // Below the horizon the band fades quickly into the ground-haze colour.
-    c = mix(uHorizon, uBottom, 1.0 - pow(1.0 + up, 6.0));
+    float up = dir.y;
+    if (up >= 0.0) {
+      // A soft climb from the horizon band to the zenith colour.
+      c = mix(uHorizon, uTop, 1.0 - pow(1.0 - up, 2.5));
+    } else {
+      // Below the horizon the band fades quickly into the ground-haze colour.
+      c = mix(uHorizon, uBottom, 1.0 - pow(1.0 + up, 6.0));
+    }
   }
   c *= uTint;
   fragColor = vec4(c.rgb * uExposure, c.a);
@@ -180,6 +202,16 @@ void ScenePass::DrawSky(engine::World& world, const glm::mat4& viewProjection) {
   glDisable(GL_BLEND);
   skyProgram_.Use();
   skyProgram_.Set("uInverseViewProjection", glm::inverse(viewProjection));
+  skyProgram_.Set("uSkyFromWorld", glm::mat3_cast(glm::inverse(sky->Orientation())));
+  skyProgram_.Set("uMode", sky->mode == engine::SkyMode::Faces ? 1 : 0);
+  static const char* const kFaceTop[6] = {"uFaceTop[0]", "uFaceTop[1]", "uFaceTop[2]",
+                                          "uFaceTop[3]", "uFaceTop[4]", "uFaceTop[5]"};
+  static const char* const kFaceBottom[6] = {"uFaceBottom[0]", "uFaceBottom[1]", "uFaceBottom[2]",
+                                             "uFaceBottom[3]", "uFaceBottom[4]", "uFaceBottom[5]"};
+  for (size_t i = 0; i < 6; ++i) {
+    skyProgram_.Set(kFaceTop[i], sky->faces[i].top);
+    skyProgram_.Set(kFaceBottom[i], sky->faces[i].bottom);
+  }
   skyProgram_.Set("uTop", sky->top);
   skyProgram_.Set("uHorizon", sky->horizon);
   skyProgram_.Set("uBottom", sky->bottom);

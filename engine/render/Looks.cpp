@@ -73,6 +73,75 @@ Bounds MeshRenderer::bounds() const {
   return Bounds{mesh->boundsMin, mesh->boundsMax}.Transformed(m);
 }
 
+// ---------------------------------------------------------------- Sky
+
+namespace {
+
+// The named value's field, const or not as the sky is; null for a name without one.
+template <class S>
+auto SkyFloat(S& s, const std::string& name) -> decltype(&s.exposure) {
+  if (name == "_Exposure") return &s.exposure;
+  if (name == "_RotationX") return &s.rotation.x;
+  if (name == "_RotationY" || name == "_Rotation") return &s.rotation.y;
+  if (name == "_RotationZ") return &s.rotation.z;
+  return nullptr;
+}
+
+template <class S>
+auto SkyColor(S& s, const std::string& name) -> decltype(&s.tint) {
+  if (name == "_Tint") return &s.tint;
+  if (name == "_TopColor") return &s.top;
+  if (name == "_HorizonColor") return &s.horizon;
+  if (name == "_BottomColor") return &s.bottom;
+  return nullptr;
+}
+
+}  // namespace
+
+bool Sky::HasFloat(const std::string& name) const { return SkyFloat(*this, name) || floats.count(name) > 0; }
+
+bool Sky::HasColor(const std::string& name) const { return SkyColor(*this, name) || colors.count(name) > 0; }
+
+float Sky::GetFloat(const std::string& name) const {
+  if (const float* f = SkyFloat(*this, name)) return *f;
+  auto it = floats.find(name);
+  return it == floats.end() ? 0.0f : it->second;
+}
+
+glm::vec4 Sky::GetColor(const std::string& name) const {
+  if (const glm::vec4* c = SkyColor(*this, name)) return *c;
+  auto it = colors.find(name);
+  return it == colors.end() ? glm::vec4(0.0f) : it->second;
+}
+
+void Sky::SetFloat(const std::string& name, float value) {
+  if (float* f = SkyFloat(*this, name))
+    *f = value;
+  else
+    floats[name] = value;
+}
+
+void Sky::SetColor(const std::string& name, const glm::vec4& value) {
+  if (glm::vec4* c = SkyColor(*this, name))
+    *c = value;
+  else
+    colors[name] = value;
+}
+
+void Sky::CopyFrom(const Sky& o) {
+  if (&o == this) return;
+  mode = o.mode;
+  top = o.top;
+  horizon = o.horizon;
+  bottom = o.bottom;
+  faces = o.faces;
+  tint = o.tint;
+  exposure = o.exposure;
+  rotation = o.rotation;
+  floats = o.floats;
+  colors = o.colors;
+}
+
 // ---------------------------------------------------------------- Camera
 
 Camera* Camera::main(World& w) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the renderer draws, as data: mesh renderers with materials, cameras and the sky. The
 // renderer (app/) walks the World for these; nothing here touches GL.
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -102,15 +103,56 @@ class Camera : public Component {
   Ray ViewportPointToRay(const glm::vec2& viewport) const;
 };
 
-// A procedural sky: a vertical gradient with a horizon band, tinted and exposed.
+enum class SkyMode {
+  Gradient,  // top, horizon and bottom colours by the height of the view direction
+  Faces,     // six procedural faces of a cube around the camera
+};
+
+// The faces in cube order: +x, -x, +y, -y, +z, -z.
+enum class SkyFaceId { Right = 0, Left, Up, Down, Front, Back };
+
+// A face is a vertical gradient from its bottom edge to its top edge (equal colours: flat). On the
+// up and down faces "top" is the edge toward +z.
+struct SkyFace {
+  glm::vec4 top{1.0f};
+  glm::vec4 bottom{1.0f};
+  static SkyFace Flat(const glm::vec4& c) { return {c, c}; }
+  bool operator==(const SkyFace&) const = default;
+};
+
+// The sky behind everything, as a skybox material would hold it: a gradient or six faces, turned
+// by `rotation` (degrees about x, y, z; z then x then y as for transforms), times `tint`, times
+// `exposure`. The planets swap and fade skies by copying one onto another (CopyFrom) and by
+// setting its named properties: "_Tint" (colour), "_Exposure", "_RotationX", "_RotationY" (also
+// "_Rotation"), "_RotationZ", "_TopColor", "_HorizonColor", "_BottomColor". Other names are kept
+// as plain named values, so a clone carries them too. The renderer draws the first enabled one.
 class Sky : public Component {
  public:
+  SkyMode mode = SkyMode::Gradient;
   glm::vec4 top{0.15f, 0.35f, 0.85f, 1.0f};
   glm::vec4 horizon{0.65f, 0.85f, 1.0f, 1.0f};
   glm::vec4 bottom{0.85f, 0.9f, 1.0f, 1.0f};
+  std::array<SkyFace, 6> faces{};
   glm::vec4 tint{1.0f};
   float exposure = 1.0f;
-  float rotation = 0.0f;
+  glm::vec3 rotation{0.0f};
+  std::map<std::string, float> floats;  // named values beyond the ones above
+  std::map<std::string, glm::vec4> colors;
+
+  SkyFace& face(SkyFaceId id) { return faces[static_cast<size_t>(id)]; }
+  const SkyFace& face(SkyFaceId id) const { return faces[static_cast<size_t>(id)]; }
+
+  bool HasFloat(const std::string& name) const;
+  bool HasColor(const std::string& name) const;
+  float GetFloat(const std::string& name) const;      // 0 when there is no such value
+  glm::vec4 GetColor(const std::string& name) const;  // clear black when there is none
+  void SetFloat(const std::string& name, float value);
+  void SetColor(const std::string& name, const glm::vec4& value);
+
+  // Every look property of `other` (not the component's enabled state).
+  void CopyFrom(const Sky& other);
+  // World direction -> sky direction: what the renderer samples.
+  glm::quat Orientation() const { return QuatFromEuler(rotation); }
 };
 
 // A directional light; the renderer uses the first one it finds.
