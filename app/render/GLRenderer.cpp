@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include "app/render/IconCache.h"
+#include "app/render/PostPass.h"
 #include "app/render/ScenePass.h"
 #include "app/render/TextRenderer.h"
 #include "app/render/UIPass.h"
@@ -13,6 +14,7 @@
 #include "engine/World.h"
 #include "engine/render/IconLibrary.h"
 #include "engine/render/Looks.h"
+#include "engine/render/PostProcessVolume.h"
 
 namespace app {
 
@@ -63,7 +65,8 @@ bool GLRenderer::Init() {
   ui_ = std::make_unique<UIPass>();
   text_ = std::make_unique<TextRenderer>(fontFiles_);
   icons_ = std::make_unique<IconCache>(*scene_);
-  if (!scene_->Init(error_) || !ui_->Init(error_)) {
+  post_ = std::make_unique<PostPass>();
+  if (!scene_->Init(error_) || !ui_->Init(error_) || !post_->Init(error_)) {
     engine::Log().error("renderer: {}", error_);
     return false;
   }
@@ -73,11 +76,17 @@ bool GLRenderer::Init() {
 
 void GLRenderer::DrawFrame(engine::World& world, const engine::UIDrawList* ui, glm::ivec2 size, bool transparent,
                            const engine::Camera* cameraOverride, glm::vec4 background) {
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  const engine::Camera* camera = cameraOverride ? cameraOverride : engine::Camera::main(world);
+  // Effects belong to the view of the world: icons and transparent captures go without them.
+  const engine::PostProcessSettings effects =
+      transparent || !camera ? engine::PostProcessSettings{} : engine::PostProcessVolume::Resolve(world);
+  const bool post = PostPass::Draws(effects) && post_->Begin(size);
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  const engine::Camera* camera = cameraOverride ? cameraOverride : engine::Camera::main(world);
   const glm::vec4 clear = transparent ? background : camera ? camera->clearColor : kNoCameraClear;
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -86,6 +95,7 @@ void GLRenderer::DrawFrame(engine::World& world, const engine::UIDrawList* ui, g
   } else {
     scene_->meshes().Sweep();
   }
+  if (post) post_->End(static_cast<GLuint>(target), effects);
   if (ui && !ui->items.empty()) {
     // Icons are rendered before the UI pass starts: rendering one changes the GL state.
     const engine::IconLibrary* icons = world.GetSystem<engine::IconLibrary>();

@@ -1,7 +1,8 @@
 #pragma once
 // The game's OpenGL 3.3 renderer: each frame it clears with the main camera's colour, draws the
-// sky and every visible mesh renderer and particle through that camera, then the UI draw list on
-// top (images that name an icon show it, rendered once from its meshes). The app
+// sky and every visible mesh renderer and particle through that camera, the post-processing
+// volumes' effects over that, then the UI draw list on top (images that name an icon show it,
+// rendered once from its meshes). The app
 // creates one after the window's GL context is current and destroys it before the context goes.
 // It holds no pointer into the World between frames: meshes are cached through weak_ptrs.
 #include <memory>
@@ -25,6 +26,7 @@ class ScenePass;
 class UIPass;
 class TextRenderer;
 class IconCache;
+class PostPass;
 
 class GLRenderer {
  public:
@@ -68,6 +70,7 @@ class GLRenderer {
   std::unique_ptr<UIPass> ui_;
   std::unique_ptr<TextRenderer> text_;
   std::unique_ptr<IconCache> icons_;
+  std::unique_ptr<PostPass> post_;
   std::string error_;
   bool ready_ = false;
   glm::ivec2 lastSize_{0};
