@@ -85,16 +85,67 @@ glm::vec3 ParticleSystem::WorldPosition(const Particle& p) const {
   return glm::vec3(SimulationToWorld() * glm::vec4(p.position, 1.0f));
 }
 
+namespace {
+
+bool SameKeys(const std::vector<GradientColorKey>& a, const std::vector<GradientColorKey>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const auto& x, const auto& y) { return x.time == y.time && x.color == y.color; });
+}
+bool SameKeys(const std::vector<GradientAlphaKey>& a, const std::vector<GradientAlphaKey>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const auto& x, const auto& y) { return x.time == y.time && x.alpha == y.alpha; });
+}
+bool SameKeys(const std::vector<Keyframe>& a, const std::vector<Keyframe>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.time == y.time && x.value == y.value && x.inTangent == y.inTangent && x.outTangent == y.outTangent;
+  });
+}
+
+}  // namespace
+
+void ParticleSystem::RefreshTables() {
+  LifetimeTables& t = tables_;
+  constexpr float kStep = 1.0f / static_cast<float>(LifetimeTables::kSteps);
+  if (!colorOverLifetime) {
+    t.hasColor = false;
+  } else if (!t.hasColor || !SameKeys(t.colorKeys, colorOverLifetime->colorKeys()) ||
+             !SameKeys(t.alphaKeys, colorOverLifetime->alphaKeys())) {
+    t.hasColor = true;
+    t.colorKeys = colorOverLifetime->colorKeys();
+    t.alphaKeys = colorOverLifetime->alphaKeys();
+    for (int i = 0; i <= LifetimeTables::kSteps; ++i)
+      t.color[static_cast<size_t>(i)] = colorOverLifetime->Evaluate(static_cast<float>(i) * kStep);
+  }
+  if (!sizeOverLifetime) {
+    t.hasSize = false;
+  } else if (!t.hasSize || !SameKeys(t.sizeKeys, sizeOverLifetime->keys())) {
+    t.hasSize = true;
+    t.sizeKeys = sizeOverLifetime->keys();
+    for (int i = 0; i <= LifetimeTables::kSteps; ++i)
+      t.size[static_cast<size_t>(i)] = sizeOverLifetime->Evaluate(static_cast<float>(i) * kStep);
+  }
+}
+
 void ParticleSystem::UpdateLooks(Particle& p) const {
-  const float t = std::clamp(p.NormalizedAge(), 0.0f, 1.0f);
-  p.color = colorOverLifetime ? p.startColor * colorOverLifetime->Evaluate(t) : p.startColor;
-  p.size = sizeOverLifetime ? p.startSize * sizeOverLifetime->Evaluate(t) : p.startSize;
+  const LifetimeTables& t = tables_;
+  if (!t.hasColor && !t.hasSize) {
+    p.color = p.startColor;
+    p.size = p.startSize;
+    return;
+  }
+  const float x = std::clamp(p.NormalizedAge(), 0.0f, 1.0f) * static_cast<float>(LifetimeTables::kSteps);
+  const int i = std::min(static_cast<int>(x), LifetimeTables::kSteps - 1);
+  const float f = x - static_cast<float>(i);
+  const auto a = static_cast<size_t>(i), b = a + 1;
+  p.color = t.hasColor ? p.startColor * (t.color[a] + (t.color[b] - t.color[a]) * f) : p.startColor;
+  p.size = t.hasSize ? p.startSize * (t.size[a] + (t.size[b] - t.size[a]) * f) : p.startSize;
 }
 
 void ParticleSystem::EmitAlong(int count, glm::vec3 from, glm::vec3 to) {
   count = std::min(count, std::max(0, maxParticles) - particleCount());
   if (count <= 0) return;
   EnsureSeeded();
+  RefreshTables();  // Emit() may come before the first step
   const Transform& t = transform();
   const glm::quat rotation = t.rotation();
   const glm::mat4 toWorld = t.localToWorldMatrix();
@@ -174,6 +225,7 @@ void ParticleSystem::Simulate(float dt) {
   const glm::vec3 from = lastEmitterPosition_;
   lastEmitterPosition_ = here;
 
+  RefreshTables();
   // Live particles first: age, fall, move; the dead drop out and the rest keep their order.
   glm::vec3 gravity(0.0f, -kGravity * gravityModifier, 0.0f);
   if (simulationSpace == ParticleSpace::Local && gravityModifier != 0.0f)

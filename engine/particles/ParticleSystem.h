@@ -16,6 +16,7 @@
 // after any scripted clock can be worked out by hand. Randomness (lifetime, speed, size, shape)
 // comes from the system's own generator, seeded from the World's seed and the object's creation
 // index unless `randomSeed` is set: adding an effect never shifts the game's own draws.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -149,7 +150,22 @@ class ParticleSystem : public Component {
   void UpdateLooks(Particle& p) const;
   void EnsureSeeded();
 
+  // Colour and size over life sampled into tables, rebuilt whenever the curves change: a
+  // busy flight updates hundreds of particles a frame, and a table read is a fraction of the
+  // cost of evaluating a gradient and a curve for each of them.
+  struct LifetimeTables {
+    static constexpr int kSteps = 64;
+    std::array<glm::vec4, kSteps + 1> color{};
+    std::array<float, kSteps + 1> size{};
+    bool hasColor = false, hasSize = false;
+    std::vector<GradientColorKey> colorKeys;  // what the tables were built from
+    std::vector<GradientAlphaKey> alphaKeys;
+    std::vector<Keyframe> sizeKeys;
+  };
+  void RefreshTables();
+
   std::vector<Particle> particles_;
+  LifetimeTables tables_;
   Random random_;
   bool seeded_ = false;
   bool emitting_ = false;
