@@ -84,6 +84,19 @@ inline float SmoothDamp(float current, float target, float& currentVelocity, flo
   return result;
 }
 
+// The angle between two directions in degrees, 0..180; 0 when either is zero.
+inline float Angle(const glm::vec3& a, const glm::vec3& b) {
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la < 1e-15f || lb < 1e-15f) return 0.0f;
+  return std::acos(Clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)) * kRad2Deg;
+}
+
+// Angle(a, b), negative when the turn from a to b goes clockwise seen from the tip of `axis`.
+inline float SignedAngle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& axis) {
+  const float angle = Angle(a, b);
+  return glm::dot(axis, glm::cross(a, b)) < 0.0f ? -angle : angle;
+}
+
 template <glm::length_t L, glm::qualifier Q>
 glm::vec<L, float, Q> LerpUnclamped(const glm::vec<L, float, Q>& a, const glm::vec<L, float, Q>& b, float t) {
   return a + (b - a) * t;

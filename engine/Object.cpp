@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Routine.h"
@@ -25,7 +26,9 @@ glm::quat QuatFromEuler(const glm::vec3& d) {
 static float Wrap360(float a) {
   a = std::fmod(a, 360.0f);
   if (a < 0) a += 360.0f;
-  if (a >= 360.0f - 1e-4f) a = 0.0f;
+  // Float noise either side of 0 reads as 0 (and -0 as +0): a tilt that lerps these components
+  // must never see 359.9999 where 0 was set.
+  if (a >= 360.0f - 1e-4f || a < 1e-4f) a = 0.0f;
   return a;
 }
 
@@ -45,6 +48,30 @@ glm::vec3 EulerFromQuat(const glm::quat& qIn) {
     z = 0.0f;
   }
   return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+glm::quat FromToRotation(const glm::vec3& fromIn, const glm::vec3& toIn) {
+  const float la = glm::length(fromIn), lb = glm::length(toIn);
+  if (la < 1e-12f || lb < 1e-12f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const glm::vec3 a = fromIn / la, b = toIn / lb;
+  const float d = glm::dot(a, b);
+  if (d < -0.999999f) {
+    glm::vec3 axis = glm::cross(a, glm::vec3(1, 0, 0));
+    if (glm::length(axis) < 1e-6f) axis = glm::cross(a, glm::vec3(0, 0, 1));
+    return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+  }
+  const glm::vec3 axis = glm::cross(a, b);  // half-angle form: no trigonometry needed
+  return glm::normalize(glm::quat(1.0f + d, axis.x, axis.y, axis.z));
+}
+
+glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
+  if (glm::length(forward) < 1e-12f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const glm::vec3 z = glm::normalize(forward);
+  glm::vec3 x = glm::cross(up, z);
+  if (glm::length(x) < 1e-6f) x = glm::cross(std::abs(z.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), z);
+  x = glm::normalize(x);
+  const glm::vec3 y = glm::cross(z, x);
+  return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
 }
 
 // ---------------------------------------------------------------- Transform
@@ -72,6 +99,33 @@ void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(QuatFromEuler(d
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation = QuatFromEuler(d); }
 void Transform::Rotate(const glm::vec3& e) { localRotation = localRotation * QuatFromEuler(e); }
+
+void Transform::Rotate(const glm::vec3& axis, float degrees, Space relativeTo) {
+  if (glm::length(axis) < 1e-12f) return;
+  const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  if (relativeTo == Space::Self)
+    localRotation = glm::normalize(localRotation * q);
+  else
+    SetRotation(glm::normalize(q * rotation()));
+}
+
+void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+  if (glm::length(axis) < 1e-12f) return;
+  const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  SetPosition(point + q * (position() - point));
+  SetRotation(glm::normalize(q * rotation()));
+}
+
+void Transform::SetUp(const glm::vec3& direction) {
+  if (glm::length(direction) < 1e-12f) return;
+  SetRotation(FromToRotation(glm::vec3(0, 1, 0), direction));
+}
+
+void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
+  const glm::vec3 d = worldPoint - position();
+  if (glm::length(d) < 1e-12f) return;
+  SetRotation(LookRotation(d, worldUp));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
   // Scale, turn and move into the parent's space, then on up: the same as the matrix product

@@ -82,6 +82,16 @@ class Transform {
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   void Translate(const glm::vec3& delta) { localPosition += delta; }
   void Rotate(const glm::vec3& eulerDegrees);  // in local space
+  enum class Space { Self, World };
+  // A turn about an axis of the object's own (Self) or of the world's.
+  void Rotate(const glm::vec3& axis, float degrees, Space relativeTo = Space::Self);
+  // Turns the object about a world axis through a world point: both its position and rotation.
+  void RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+  // Points the object's up along a world direction by the shortest turn from world up (its
+  // heading about that direction is not kept). A zero direction is ignored.
+  void SetUp(const glm::vec3& direction);
+  // Points forward (+z) at a world point, keeping up as close to worldUp as it can.
+  void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
   Transform* Find(const std::string& name) const;
 
  private:
@@ -92,9 +102,15 @@ class Transform {
   std::vector<Transform*> children_;
 };
 
-// Euler conversions in the game's convention (z, then x, then y), degrees.
+// Euler conversions in the game's convention (z, then x, then y), degrees. Readback is in
+// [0, 360) with no stray 360 or -0: (0, 180, 0) reads back as exactly (0, 180, 0).
 glm::quat QuatFromEuler(const glm::vec3& degrees);
 glm::vec3 EulerFromQuat(const glm::quat& q);
+// The shortest turn taking one direction onto another (identity for a zero vector; half a turn
+// about a perpendicular axis for opposite ones).
+glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
+// The rotation whose forward (+z) is `forward` and whose up is as close to `up` as it can be.
+glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
 
 class Component : public Object {
  public:

@@ -9,7 +9,12 @@ namespace engine {
 class Random {
  public:
   explicit Random(uint64_t seed = 1) { Seed(seed); }
-  void Seed(uint64_t seed) { gen_.seed(seed); }
+  void Seed(uint64_t seed) {
+    seed_ = seed;
+    gen_.seed(seed);
+  }
+  // The last seed given; effects derive their own generators from it without drawing from this one.
+  uint64_t seed() const { return seed_; }
 
   int Range(int a, int b) {
     if (b <= a) return a;
@@ -29,6 +34,7 @@ class Random {
 
  private:
   std::mt19937_64 gen_;
+  uint64_t seed_ = 1;
 };
 
 }  // namespace engine

@@ -5,12 +5,16 @@
 
 #include <epoxy/gl.h>
 
+#include "app/render/IconCache.h"
+#include "app/render/PostPass.h"
 #include "app/render/ScenePass.h"
 #include "app/render/TextRenderer.h"
 #include "app/render/UIPass.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/render/IconLibrary.h"
 #include "engine/render/Looks.h"
+#include "engine/render/PostProcessVolume.h"
 
 namespace app {
 
@@ -60,7 +64,9 @@ bool GLRenderer::Init() {
   scene_ = std::make_unique<ScenePass>();
   ui_ = std::make_unique<UIPass>();
   text_ = std::make_unique<TextRenderer>(fontFiles_);
-  if (!scene_->Init(error_) || !ui_->Init(error_)) {
+  icons_ = std::make_unique<IconCache>(*scene_);
+  post_ = std::make_unique<PostPass>();
+  if (!scene_->Init(error_) || !ui_->Init(error_) || !post_->Init(error_)) {
     engine::Log().error("renderer: {}", error_);
     return false;
   }
@@ -70,11 +76,17 @@ bool GLRenderer::Init() {
 
 void GLRenderer::DrawFrame(engine::World& world, const engine::UIDrawList* ui, glm::ivec2 size, bool transparent,
                            const engine::Camera* cameraOverride, glm::vec4 background) {
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  const engine::Camera* camera = cameraOverride ? cameraOverride : engine::Camera::main(world);
+  // Effects belong to the view of the world: icons and transparent captures go without them.
+  const engine::PostProcessSettings effects =
+      transparent || !camera ? engine::PostProcessSettings{} : engine::PostProcessVolume::Resolve(world);
+  const bool post = PostPass::Draws(effects) && post_->Begin(size);
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  const engine::Camera* camera = cameraOverride ? cameraOverride : engine::Camera::main(world);
   const glm::vec4 clear = transparent ? background : camera ? camera->clearColor : kNoCameraClear;
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -83,11 +95,30 @@ void GLRenderer::DrawFrame(engine::World& world, const engine::UIDrawList* ui, g
   } else {
     scene_->meshes().Sweep();
   }
+  if (post) post_->End(static_cast<GLuint>(target), effects);
   if (ui && !ui->items.empty()) {
+    // Icons are rendered before the UI pass starts: rendering one changes the GL state.
+    const engine::IconLibrary* icons = world.GetSystem<engine::IconLibrary>();
+    icons_->BeginFrame();
+    if (icons)
+      for (const engine::UIDrawItem& item : ui->items)
+        if (item.kind == engine::UIDrawItem::Kind::Quad && !item.quad.icon.empty())
+          icons_->Prepare(*icons, item.quad.icon);
     ui_->Begin(size);
     for (const engine::UIDrawItem& item : ui->items) {
-      if (item.kind == engine::UIDrawItem::Kind::Quad) ui_->AddQuad(item.quad);
-      else text_->Draw(item.text, *ui_);
+      if (item.kind == engine::UIDrawItem::Kind::Text) {
+        text_->Draw(item.text, *ui_);
+      } else if (item.quad.icon.empty()) {
+        ui_->AddQuad(item.quad);
+      } else if (const GLuint texture = icons_->Texture(item.quad.icon)) {
+        ui_->AddQuad(item.quad, texture);
+      } else {
+        // Not drawable: the plain colour, as headless runs see it.
+        engine::UIQuad plain = item.quad;
+        if (const engine::IconSource* source = icons ? icons->Find(plain.icon) : nullptr)
+          plain.color *= source->fallbackColor;
+        ui_->AddQuad(plain);
+      }
     }
     ui_->End();
   }
@@ -168,5 +199,6 @@ glm::vec2 GLRenderer::MeasureText(const std::vector<engine::TextRun>& runs, floa
 
 size_t GLRenderer::cachedMeshCount() const { return scene_ ? scene_->meshes().size() : 0; }
 size_t GLRenderer::cachedTextCount() const { return text_ ? text_->cachedTextures() : 0; }
+size_t GLRenderer::cachedIconCount() const { return icons_ ? icons_->size() : 0; }
 
 }  // namespace app

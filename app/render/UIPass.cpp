@@ -213,7 +213,7 @@ void UIPass::End() {
   glDepthMask(GL_TRUE);
 }
 
-void UIPass::AddQuad(const engine::UIQuad& quad) {
+void UIPass::AddQuad(const engine::UIQuad& quad, GLuint texture) {
   const glm::vec2 centre = (quad.min + quad.max) * 0.5f;
   const glm::vec2 half = (quad.max - quad.min) * 0.5f;
   if (half.x <= 0.0f || half.y <= 0.0f || quad.color.a <= 0.0f) return;
@@ -227,8 +227,8 @@ void UIPass::AddQuad(const engine::UIQuad& quad) {
   const float sprite = static_cast<float>(SpriteByName(quad.sprite));
   const glm::vec4 shape(half * 2.0f, std::max(0.0f, quad.cornerRadius), sprite);
   const glm::vec4 fill(static_cast<float>(quad.fillMethod), std::clamp(quad.fillAmount, 0.0f, 1.0f),
-                       static_cast<float>(std::clamp(quad.fillOrigin, 0, 3)), 0.0f);
-  Push(corners, quad.color, shape, fill, whiteTexture_, quad.clip);
+                       static_cast<float>(std::clamp(quad.fillOrigin, 0, 3)), texture ? 1.0f : 0.0f);
+  Push(corners, quad.color, shape, fill, texture ? texture : whiteTexture_, quad.clip);
 }
 
 void UIPass::AddSprite(glm::vec2 min, glm::vec2 max, UISprite sprite, const glm::vec4& color, const glm::vec4& clip) {

@@ -28,7 +28,8 @@ class UIPass {
   UISprite SpriteByName(const std::string& name);
 
   void Begin(glm::ivec2 screenSize);
-  void AddQuad(const engine::UIQuad& quad);
+  // With a texture, the quad's colour multiplies it (icons); shape, fill and rotation still apply.
+  void AddQuad(const engine::UIQuad& quad, GLuint texture = 0);
   void AddSprite(glm::vec2 min, glm::vec2 max, UISprite sprite, const glm::vec4& color, const glm::vec4& clip);
   // A texture whose alpha (times `color`) is drawn: text.
   void AddTextured(glm::vec2 min, glm::vec2 max, GLuint texture, const glm::vec4& color, const glm::vec4& clip);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
 
 namespace engine {
 
@@ -13,6 +14,40 @@ void Mesh::RecomputeBounds() {
     boundsMin = glm::min(boundsMin, v.position);
     boundsMax = glm::max(boundsMax, v.position);
   }
+}
+
+SubMesh Mesh::SubMeshAt(int index) const {
+  if (subMeshes.empty()) {
+    if (index != 0) return {};
+    return {0, static_cast<uint32_t>(indices.empty() ? vertices.size() : indices.size())};
+  }
+  if (index < 0 || index >= static_cast<int>(subMeshes.size())) return {};
+  return subMeshes[static_cast<size_t>(index)];
+}
+
+int Mesh::AddSubMesh(const Mesh& part, const glm::mat4& transform) {
+  // A mesh drawn from vertices alone gets indices first, so every submesh is an index range.
+  if (indices.empty() && !vertices.empty()) {
+    indices.resize(vertices.size());
+    for (uint32_t i = 0; i < indices.size(); ++i) indices[i] = i;
+  }
+  if (subMeshes.empty() && !indices.empty()) subMeshes.push_back({0, static_cast<uint32_t>(indices.size())});
+  const auto base = static_cast<uint32_t>(vertices.size());
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+  for (const Vertex& v : part.vertices) {
+    const glm::vec3 n = normalMatrix * v.normal;
+    vertices.push_back(
+        {glm::vec3(transform * glm::vec4(v.position, 1.0f)), glm::length(n) > 0.0f ? glm::normalize(n) : n});
+  }
+  const auto start = static_cast<uint32_t>(indices.size());
+  if (part.indices.empty())
+    for (uint32_t i = 0; i < part.vertices.size(); ++i) indices.push_back(base + i);
+  else
+    for (uint32_t i : part.indices) indices.push_back(base + i);
+  subMeshes.push_back({start, static_cast<uint32_t>(indices.size()) - start});
+  RecomputeBounds();
+  ++version;
+  return static_cast<int>(subMeshes.size()) - 1;
 }
 
 namespace meshes {
@@ -80,9 +115,7 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
   return Frustum(radius, radius, height, segments);
 }
 
-std::shared_ptr<Mesh> Cone(float radius, float height, int segments) {
-  return Frustum(radius, 0.0f, height, segments);
-}
+std::shared_ptr<Mesh> Cone(float radius, float height, int segments) { return Frustum(radius, 0.0f, height, segments); }
 
 std::shared_ptr<Mesh> Sphere(float radius, int rings, int segments) {
   auto m = std::make_shared<Mesh>();

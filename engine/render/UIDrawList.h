@@ -22,6 +22,7 @@ struct UIQuad {
   int fillOrigin = 0;               // 0: left/bottom/top-start; 1: right/top
   float cornerRadius = 0.0f;        // pixels; rounded rectangle when > 0
   std::string sprite;               // named procedural sprite ("circle", "arrow", ...); empty = plain
+  std::string icon;                 // an IconLibrary id drawn in the rect, tinted by color; empty = none
   glm::vec4 clip{0.0f, 0.0f, 1e9f, 1e9f};  // scissor rectangle (min x, min y, max x, max y)
 };
 

@@ -12,6 +12,12 @@ glm::vec4 Button::CurrentTint() const {
   return normalColor;
 }
 
+const std::string* Button::CurrentSprite() const {
+  if (!IsInteractable()) return disabledSprite.empty() ? nullptr : &disabledSprite;
+  if (pressed_ && hovered_ && !pressedSprite.empty()) return &pressedSprite;
+  return nullptr;
+}
+
 Image* Button::TintedImage() const {
   if (Image* img = targetGraphic.Get()) return img;
   return GetComponent<Image>();

@@ -3,6 +3,8 @@
 // canvas group above it); a button that is not interactable raises nothing but still swallows
 // presses, so tapping a greyed-out button never reaches the world behind it. A click is a press
 // and a release both on this button. Lives on a UI object, usually next to its Image.
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/Ref.h"
@@ -30,12 +32,18 @@ class Button : public PointerTarget {
   glm::vec4 normalColor{1.0f};
   glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  // Sprites the target image shows while held down or while not interactable (a side button's
+  // "open" look); empty keeps the image's own sprite.
+  std::string pressedSprite;
+  std::string disabledSprite;
 
   // Its own flag and the canvas groups above it.
   bool IsInteractable() const;
   bool isPressed() const { return pressed_; }
   bool isHovered() const { return hovered_; }
   glm::vec4 CurrentTint() const;
+  // The sprite to draw instead of the target image's own, or null for its own.
+  const std::string* CurrentSprite() const;
   Image* TintedImage() const;
 
   void OnPointerEnter(const PointerEvent&) override;

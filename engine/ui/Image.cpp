@@ -9,6 +9,7 @@ UIQuad Image::MakeQuad() const {
   UIQuad q;
   q.color = color;
   q.sprite = sprite;
+  q.icon = icon;
   q.fillMethod = fillMethod;
   q.fillAmount = std::isfinite(fillAmount) ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;
   q.fillOrigin = fillOrigin;

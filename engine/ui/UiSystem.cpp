@@ -181,7 +181,8 @@ void UiSystem::Walk(GameObject& go, const UiFrame& frame, Inherited state) {
   }
   const UiRect rect = frame.ScreenRect();
   if (p.button)
-    if (const Image* img = p.button->TintedImage()) tints_.push_back({img, p.button->CurrentTint()});
+    if (const Image* img = p.button->TintedImage())
+      tints_.push_back({img, p.button->CurrentTint(), p.button->CurrentSprite()});
   if (p.image || p.label) {
     Node n;
     n.object = &go;
@@ -305,7 +306,10 @@ void UiSystem::FillDrawList() {
       UIQuad& q = item.quad;
       q = n.image->MakeQuad();
       for (const Tint& t : tints_)
-        if (t.image == n.image) q.color *= t.color;
+        if (t.image == n.image) {
+          q.color *= t.color;
+          if (t.sprite) q.sprite = *t.sprite;
+        }
       q.color.a *= alpha;
       q.min = {bounds.x, bounds.y};
       q.max = {bounds.z, bounds.w};

@@ -81,6 +81,7 @@ class UiSystem : public FrameSystem {
   struct Tint {
     const Image* image;
     glm::vec4 color;
+    const std::string* sprite;  // the button's pressed or disabled sprite, or null
   };
 
   std::vector<Canvas*> RootCanvases();
