@@ -1,6 +1,7 @@
 #include "app/scenes/BootScene.h"
 
 #include "app/ads/AdsObjects.h"
+#include "app/screens/SaveNotice.h"
 #include "app/sound/InstallAudio.h"
 
 #include "core/DemoController.h"
@@ -46,6 +47,7 @@ void BuildBootScene(engine::World& w, const BootSceneSettings& settings) {
   // Awake in component order: the keep-alive mark, GameManager's subscriptions, then
   // LevelManager's, which ends by asking for the level scene and raising OnGameLoaded.
   boot->SetActive(true);
+  screens::BuildSaveNotice(w);  // tells the player when the save had to be moved aside
 }
 
 void BuildPublisherScene(engine::World& w) { w.CreateObject("PublisherService"); }
