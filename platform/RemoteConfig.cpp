@@ -145,7 +145,8 @@ bool RemoteConfig::LoadFile(const std::filesystem::path& file) {
 bool RemoteConfig::LoadJson(const nlohmann::json& values, const std::string& source) {
   Clear();
   if (!values.is_object()) {
-    engine::Log().error("remote config {} is not a JSON object of key -> value: ignored", source);
+    engine::Log().error("remote config {} is not a JSON object of key -> value: remote values keep their defaults",
+                        source);
     return false;
   }
   values_ = values;
