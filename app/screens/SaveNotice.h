@@ -29,8 +29,10 @@ class SaveNotice final : public engine::Component {
   void Close();
   bool showing() const;
 
-  // What the notice says about a file kept at `kept`.
+  // What the notice says about a file kept at `kept`, the path in lines of at most
+  // kNoticeLineChars characters (as many as the panel shows).
   static std::string Text(const std::filesystem::path& kept);
+  static constexpr size_t kNoticeLineChars = 36;
 
  private:
   std::optional<std::filesystem::path> told_;

@@ -3,7 +3,9 @@
 // file was kept. The notice stays until tapped away, does not come back for the same file, and
 // comes again for a file moved aside later in the run.
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,14 @@ class SaveNoticeTest : public FlowFixture {
     engine::GameObject* go = world.Find("SaveNoticeText");
     return go ? go->GetComponent<engine::Label>()->text : "missing";
   }
+  // The path the notice names, its lines joined.
+  std::string PathShown() {
+    const std::string text = NoticeText();
+    const size_t at = text.find("at:\n");
+    std::string path = at == std::string::npos ? "" : text.substr(at + 4);
+    std::erase(path, '\n');
+    return path;
+  }
   void Tap(const std::string& button) {
     engine::Button* b = engine::UiSystem::FindButton(world, button);
     ASSERT_NE(b, nullptr) << button;
@@ -73,7 +83,7 @@ TEST_F(SaveNoticeTest, ADamagedSaveIsToldOnTheFirstScreenWithWhereTheOldFileWasK
   ASSERT_NE(Notice(), nullptr);
   EXPECT_TRUE(Notice()->showing());
   EXPECT_NE(NoticeText().find("could not be read"), std::string::npos) << NoticeText();
-  EXPECT_NE(NoticeText().find(kept.string()), std::string::npos) << NoticeText();
+  EXPECT_EQ(PathShown(), kept.string()) << NoticeText();
 
   Tap("SaveNoticeOk");
   EXPECT_FALSE(Notice()->showing());
@@ -86,7 +96,7 @@ TEST_F(SaveNoticeTest, ADamagedSaveIsToldOnTheFirstScreenWithWhereTheOldFileWasK
   const std::filesystem::path later = OpenDamagedSave("damaged again");
   Frames(1);
   EXPECT_TRUE(Notice()->showing());
-  EXPECT_NE(NoticeText().find(later.string()), std::string::npos) << NoticeText();
+  EXPECT_EQ(PathShown(), later.string()) << NoticeText();
 }
 
 TEST_F(SaveNoticeTest, ASoundSaveShowsNoNotice) {
@@ -95,4 +105,26 @@ TEST_F(SaveNoticeTest, ASoundSaveShowsNoNotice) {
   Frames(2);
   ASSERT_NE(Notice(), nullptr);
   EXPECT_FALSE(Notice()->showing());
+}
+
+TEST(SaveNoticeText, APathIsBrokenIntoLinesThatFitAndReadBackAsThePath) {
+  const std::vector<std::string> paths = {
+      "/home/player/.local/share/rocket-merge/prefs.db.damaged-20260101-120000",
+      "/tmp/prefs.db.damaged-20260101-120000",
+      "/data/a-folder-name-far-too-long-for-one-line-of-the-panel/prefs.db.damaged-20260101-120000-2",
+      "relative/prefs.db.damaged-1",
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path);
+    const std::string text = app::screens::SaveNotice::Text(path);
+    EXPECT_NE(text.find("could not be read"), std::string::npos);
+    const std::string tail = text.substr(text.find("at:\n") + 4);
+    std::string joined, line;
+    std::istringstream lines(tail);
+    while (std::getline(lines, line)) {
+      EXPECT_LE(line.size(), app::screens::SaveNotice::kNoticeLineChars) << line;
+      joined += line;
+    }
+    EXPECT_EQ(joined, path);
+  }
 }
