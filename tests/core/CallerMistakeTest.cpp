@@ -2,6 +2,7 @@
 // builds, where it went on to a crash or silently wrong data) is a clear error in every build:
 // an exception naming the mistake where the caller can do nothing sensible, or one log line and
 // a documented stand-in where the game can play on. These run in the ci build, with NDEBUG.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +19,8 @@
 #include "core/SaveToLogs.h"
 #include "core/StateMachine.h"
 #include "core/StateType.h"
+#include "economy/CurrencyManager.h"
+#include "engine/DataAsset.h"
 #include "engine/Log.h"
 
 using namespace Quillmark::Core;
@@ -92,6 +95,15 @@ TEST_F(CallerMistake, IsAClearErrorInEveryBuild) {
          EventManager::OnFuelEmpty.Raise(nullptr);
        },
        false, "unwired play log"},
+      {"a wallet without its live values",
+       [](engine::World& w) {
+         engine::DataFile file(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets" / LiveValueLibrary::kFileName);
+         LiveValueLibrary::SetInstance(LiveValueLibrary::Load(file));
+         auto* wallet = w.CreateObject("unwired wallet")->AddComponent<Quillmark::Economy::CurrencyManager>();
+         EXPECT_EQ(wallet->totalCurrency, &LiveValueLibrary::Instance().Long("totalCurrency"));
+         EventManager::OnGameStarted.Raise();
+       },
+       false, "unwired wallet"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
