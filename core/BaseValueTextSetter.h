@@ -1,14 +1,15 @@
 #pragma once
 // Keeps one label in step with one live value: prefix, the value (plain, in the lettered
-// currency format, or as the player's level), postfix. A scene component on the label's object;
-// it registers with its value while enabled, so the value never calls a disabled or destroyed
-// setter. The label is found when the component is created: a component implementing ITextTarget
-// (the UI framework's text element) or else the engine Label on the same object.
+// currency format, or as the player's level: the stored "UserLevel" + 1), postfix. A scene component on the label's
+// object; it registers with its value while enabled, so the value never calls a disabled or destroyed setter. The label
+// is found when the component is created: a component implementing ITextTarget (the UI framework's text element) or
+// else the engine Label on the same object.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "core/BaseLiveValue.h"
+#include "core/SaveManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
@@ -22,12 +23,10 @@ class ITextTarget {
   virtual void SetValue(const std::string& text) = 0;
 };
 
-// The two formats a setter borrows from the economy: the wallet's lettered numbers and the
-// player's level. The wallet and the user level install theirs at start; until then a setter
-// shows plain numbers and level 0.
+// The format a setter borrows from the economy: the wallet's lettered numbers. The wallet installs
+// it at start; until then a setter shows plain numbers.
 struct ValueTextFormats {
   static inline std::function<std::string(int64_t)> letteredCurrency;  // digit size 2, currency on
-  static inline std::function<int()> userLevel;
 };
 
 template <class T>
@@ -69,7 +68,9 @@ class BaseValueTextSetter : public engine::Component {
       const auto v = static_cast<int64_t>(variable->Value());
       builder_ += ValueTextFormats::letteredCurrency ? ValueTextFormats::letteredCurrency(v) : std::to_string(v);
     } else if (isUserLevel) {
-      builder_ += std::to_string((ValueTextFormats::userLevel ? ValueTextFormats::userLevel() : 0) + 1);
+      // Straight from the save, so the label is right whatever has or has not started yet; in 64
+      // bits, so even a save holding the largest int shows its successor.
+      builder_ += std::to_string(static_cast<int64_t>(SaveManager::GetInt(SaveManager::UserLevel, 0)) + 1);
     } else {
       builder_ += std::to_string(variable->Value());
     }

@@ -3,12 +3,12 @@
 // method it calls, so two handlers made separately for the same component and method compare
 // equal and either one unsubscribes the other. A Delegate is a small plain value (two words of
 // method plus a target and a call thunk); it never owns its target, so whoever subscribes one
-// removes it before the target dies.
+// removes it before the target dies. One made from a null target, method or function is empty,
+// like a default-constructed one: it reads false and every event refuses it (DelegateList).
 //
 //   Delegate<void(bool)> h(this, &Rocket::OnPvpModeHandler);    // member, any constness
 //   Delegate<void(bool)> g(&LogPvpMode);                         // free or static function
 //   auto b = Bind<&Rocket::OnPvpModeHandler>(this);              // same identity, direct call
-#include <cassert>
 #include <cstring>
 #include <type_traits>
 
@@ -81,7 +81,7 @@ class Delegate<R(Ts...)> {
   template <class R2, class... Ms>
   Delegate(R2 (*fn)(Ms...)) {
     using F = R2 (*)(Ms...);
-    assert(fn && "a handler needs a function");
+    if (!fn) return;
     StoreMethod(fn);
     thunk_ = [](const Delegate& d, detail::In<Ts>... args) -> R {
       return static_cast<R>(d.template LoadMethod<F>()(args...));
@@ -94,8 +94,8 @@ class Delegate<R(Ts...)> {
   static Delegate Of(typename detail::MethodTraits<decltype(Method)>::Target obj) {
     using Traits = detail::MethodTraits<decltype(Method)>;
     using C = typename Traits::Class;
-    assert(obj && "a handler needs a target");
     Delegate d;
+    if (!obj) return d;
     d.target_ = const_cast<void*>(static_cast<const void*>(obj));
     d.StoreMethod(Method);
     d.thunk_ = [](const Delegate& self, detail::In<Ts>... args) -> R {
@@ -127,7 +127,7 @@ class Delegate<R(Ts...)> {
 
   template <class C, class M>
   void InitMember(C* obj, M method) {
-    assert(obj && method && "a handler needs a target and a method");
+    if (!obj || !method) return;
     target_ = const_cast<void*>(static_cast<const void*>(obj));
     StoreMethod(method);
     thunk_ = [](const Delegate& d, detail::In<Ts>... args) -> R {

@@ -4,11 +4,15 @@
 // raise is running, adding or removing builds a new block for later calls and the old one waits
 // (RaiseScope) until the outermost raise has returned; otherwise edits happen in place. Owned by
 // its event for the event's whole life; main thread only.
+//
+// An empty handler (null target, method or function) is refused by Add and Remove with
+// std::invalid_argument before the list changes, in every build: accepted, it would crash the
+// next raise far from the code that subscribed it.
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 #include "core/Delegate.h"
 #include "core/RaiseScope.h"
@@ -30,14 +34,14 @@ class DelegateList<R(Ts...)> {
 
   // Appends; an item already present is appended again and runs twice.
   void Add(const Item& item) {
-    assert(item && "a null handler cannot be added");
+    if (!item) throw std::invalid_argument("a null handler cannot be added to an event");
     Block* b = Writable(1);
     ::new (static_cast<void*>(ItemsOf(b) + b->count)) Item(item);
     ++b->count;
   }
   // Removes the last occurrence; an absent item changes nothing. An emptied list is stored as none.
   void Remove(const Item& item) {
-    assert(item && "a null handler cannot be removed");
+    if (!item) throw std::invalid_argument("a null handler cannot be removed from an event");
     if (!block_) return;
     uint32_t i = block_->count;
     const Item* items = ItemsOf(block_);

@@ -2,7 +2,6 @@
 // Random order and random picks over any sequence, drawn from the game's seeded generator so a
 // seed replays the same order. Each call draws afresh: shuffling twice gives two orders.
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <iterator>
 #include <stdexcept>
@@ -39,12 +38,12 @@ class EnumerableExtension {
     return shuffled;
   }
 
-  // One element. An empty source has none to give: a caller's mistake, so it asserts and throws.
+  // One element. An empty source has none to give: a caller's mistake, so it throws
+  // std::logic_error in every build rather than handing back an element that is not there.
   template <class Range>
   static auto PickRandom(const Range& source, engine::Random& random) {
     auto picked = PickRandom(source, 1, random);
-    assert(!picked.empty() && "PickRandom of an empty sequence");
-    if (picked.empty()) throw std::logic_error("PickRandom of an empty sequence");
+    if (picked.empty()) throw std::logic_error("PickRandom of an empty sequence: there is nothing to pick");
     return picked.front();
   }
 };

@@ -1,6 +1,5 @@
 #include "core/LiveValueLibrary.h"
 
-#include <cassert>
 #include <limits>
 #include <set>
 
@@ -117,8 +116,7 @@ template <class T>
 T& LiveValueLibrary::Get(std::string_view name, std::vector<std::unique_ptr<T>>& pool) {
   for (auto& v : pool)
     if (v->name == name) return *v;
-  assert(!"no live value of that name and kind");
-  engine::Log().error("no live value \"{}\" of the asked kind: using a runtime stand-in", name);
+  engine::Log().error("no live value \"{}\" of the asked kind in {}: using a runtime stand-in", name, kFileName);
   auto standIn = std::make_unique<T>();
   standIn->name = std::string(name);
   standIn->UpdateSetAction();

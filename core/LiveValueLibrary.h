@@ -31,8 +31,9 @@ class LiveValueLibrary {
   // Enables every asset, in file order.
   void EnableAll();
 
-  // The asset of that name and kind; a missing one is a programming error (asserts; in a release
-  // build logs and answers with a runtime stand-in).
+  // The asset of that name and kind. A missing one (code and asset file disagree) logs one error
+  // naming it and answers with a runtime stand-in that later calls share, in every build, so a
+  // debug build fails the same way as the shipped game instead of stopping.
   IntValue& Int(std::string_view name);
   FloatValue& Float(std::string_view name);
   LongValue& Long(std::string_view name);

@@ -12,7 +12,6 @@ inline bool deferredPending = false;
 
 struct ListenerNodeBase {
   virtual ~ListenerNodeBase() = default;
-  bool alive = true;
 };
 
 // Frees a handler block (raw storage from ::operator new) once no raise is running.

@@ -1,6 +1,5 @@
 #include "core/RemoteValueLibrary.h"
 
-#include <cassert>
 #include <cmath>
 #include <set>
 
@@ -76,8 +75,8 @@ const RemoteValueBase* RemoteValueLibrary::Find(std::string_view name) const {
 template <class T>
 const T& RemoteValueLibrary::Get(std::string_view name) const {
   if (const auto* found = dynamic_cast<const T*>(Find(name))) return *found;
-  assert(!"no remote value of that name and kind");
-  engine::Log().error("no remote value \"{}\" of the asked kind: answering with the kind's zero", name);
+  engine::Log().error("no remote value \"{}\" of the asked kind in {}: answering with the kind's zero", name,
+                      kFileName);
   static const T standIn{};
   return standIn;
 }

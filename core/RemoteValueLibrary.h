@@ -26,8 +26,9 @@ class RemoteValueLibrary {
   // the faulty entries left out.
   static std::unique_ptr<RemoteValueLibrary> Load(engine::DataFile& file);
 
-  // The asset of that name and kind. Asking for one that does not exist is a programming error:
-  // it asserts, and in a release build logs and answers with a stand-in holding the kind's zero.
+  // The asset of that name and kind. Asking for one that does not exist (code and asset file
+  // disagree) logs an error naming it and answers with a stand-in holding the kind's zero, in
+  // every build, so a debug build fails the same way as the shipped game instead of stopping.
   const RemoteBoolSO& Bool(std::string_view name) const;
   const RemoteIntegerSO& Integer(std::string_view name) const;
   const RemoteFloatSO& Float(std::string_view name) const;

@@ -1,8 +1,7 @@
 #include "core/SaveToLogs.h"
 
-#include <cassert>
-
 #include "core/EventManager.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 
 namespace Quillmark::Core {
@@ -25,10 +24,18 @@ void SaveToLogs::OnDisable() {
   EventManager::OnHeatMax -= Bind<&SaveToLogs::OnHeatMaxHandler>(this);
 }
 
-// The scene builder sets `logs`; without it the entries have nowhere to go.
-#define QUILLMARK_REQUIRE_LOGS()                          \
-  assert(logs && "the play log needs its LogList asset"); \
-  if (!logs) return
+// The scene builder sets `logs`; without it the entries have nowhere to go. That is the builder's
+// mistake, reported once per component in every build; the game itself plays on without a log.
+bool SaveToLogs::HasLogs() {
+  if (logs) return true;
+  if (!missingLogsReported_)
+    engine::Log().error("play log on \"{}\" has no LogList: its entries are dropped", gameObject()->name());
+  missingLogsReported_ = true;
+  return false;
+}
+
+#define QUILLMARK_REQUIRE_LOGS() \
+  if (!HasLogs()) return
 
 void SaveToLogs::SaveScore(float score) {
   QUILLMARK_REQUIRE_LOGS();

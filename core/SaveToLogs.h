@@ -34,6 +34,9 @@ class SaveToLogs : public engine::Component {
 
  private:
   void FlightEnded();
+  bool HasLogs();
+
+  bool missingLogsReported_ = false;
 };
 
 }  // namespace Quillmark::Core

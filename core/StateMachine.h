@@ -5,9 +5,13 @@
 // it runs, so a ChangeState made from inside a transition happens at once and the outer
 // transition carries on with the state it left behind. Owned by the component that drives it
 // (the tutorial); it owns its states.
-#include <cassert>
+//
+// Starting from a state that is not registered, or changing state before any start state, is
+// the caller's mistake: it throws std::logic_error in every build and leaves the machine as it
+// was, instead of running on with no current state.
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -40,8 +44,8 @@ class StateMachine {
 
   void InitStartState(const TStateType& startStateType) {
     auto it = states_.find(startStateType.Index());
-    assert(it != states_.end() && "the start state must be registered");
-    if (it == states_.end()) return;
+    if (it == states_.end())
+      throw std::logic_error("state machine: the start state \"" + startStateType.Name() + "\" is not registered");
     current_ = it->second.get();
     current_->RaiseEvent(StateEventType::PreEnter);
     current_->Enter();
@@ -52,7 +56,8 @@ class StateMachine {
   void ChangeState(const TStateType& type) {
     auto it = states_.find(type.Index());
     if (it == states_.end()) return;
-    assert(current_ && "ChangeState before InitStartState");
+    if (!current_)
+      throw std::logic_error("state machine: ChangeState(\"" + type.Name() + "\") before a start state was set");
     TBaseState* next = it->second.get();
     current_->RaiseEvent(StateEventType::PreExit);
     current_->Exit();

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/EventManager.h"
+#include "core/LiveValueLibrary.h"
 #include "core/LongValue.h"
 #include "core/SaveManager.h"
 #include "core/SaveToLogs.h"
@@ -90,8 +91,21 @@ void CurrencyManager::SetShopSubscriptionDiamondEarningMultiplier(int64_t value)
 
 void CurrencyManager::Awake() {
   SetInstance(this);
-  assert(totalCurrency && totalDiamond && totalSkipIt && totalModuleX && currencyForLevel && diamondForLevel &&
-         "the wallet's live values are wired by the scene builder");
+  // The scene builder wires the wallet's live values. One it forgot is its mistake, said in every
+  // build, and the library's value of that name (or its stand-in) takes the place, so the wallet
+  // never reads through nothing later.
+  const std::pair<Core::LongValue**, const char*> wired[] = {
+      {&totalCurrency, "totalCurrency"}, {&totalDiamond, "totalDiamond"},         {&totalSkipIt, "totalSkipIt"},
+      {&totalModuleX, "totalModuleX"},   {&currencyForLevel, "currencyForLevel"}, {&diamondForLevel, "diamondForLevel"},
+  };
+  std::string missing;
+  for (auto [field, name] : wired)
+    if (!*field) missing += (missing.empty() ? "" : ", ") + std::string(name);
+  if (!missing.empty())
+    engine::Log().error("wallet on \"{}\" is not wired to {}: using the live values of those names",
+                        gameObject()->name(), missing);
+  for (auto [field, name] : wired)
+    if (!*field) *field = &Core::LiveValueLibrary::Instance().Long(name);
   // Strengths: the dollar and star icons jump most, the diamond icon less, every label a little.
   dollarIconPunch = {dollarCurrencyIcon, 0.6f, {}};
   diamondIconPunch = {diamondCurrencyIcon, 0.3f, {}};

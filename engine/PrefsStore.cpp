@@ -3,9 +3,10 @@
 #include <sqlite3.h>
 
 #include <bit>
-#include <cassert>
 #include <chrono>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <system_error>
 #include <unordered_map>
@@ -38,15 +39,21 @@ bool SameValue(const Value& a, const Value& b) {
 // place itself (unwritable folder, a directory in the way: nothing to move, run from memory).
 enum class OpenFailure { None, BadContent, BadPlace };
 
-OpenFailure Classify(int rc) {
+// A file SQLite calls malformed, or one it cannot read or write back, is damaged: its values can
+// no longer be trusted or kept, at open or at any later commit. A full disk, a lock or a
+// read-only folder is not damage: the file itself is fine and a later try may succeed.
+bool IsDamage(int rc) {
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-      return OpenFailure::BadContent;
+    case SQLITE_IOERR:
+      return true;
     default:
-      return OpenFailure::BadPlace;
+      return false;
   }
 }
+
+OpenFailure Classify(int rc) { return IsDamage(rc) ? OpenFailure::BadContent : OpenFailure::BadPlace; }
 
 std::string Timestamp() {
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -80,11 +87,14 @@ struct PrefsStore::Impl {
 
   ~Impl() { Close(); }
 
-  void Close() {
+  // `damaged`: the file is about to be moved aside, so closing must not fold the WAL into it; the
+  // two go aside exactly as they were when the damage showed.
+  void Close(bool damaged = false) {
     for (sqlite3_stmt** st : {&begin, &commit, &upsert, &remove}) {
       sqlite3_finalize(*st);
       *st = nullptr;
     }
+    if (db && damaged) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (db) sqlite3_close_v2(db);
     db = nullptr;
   }
@@ -98,10 +108,11 @@ struct PrefsStore::Impl {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
 
     std::string why;
-    OpenFailure failure = TryOpen(why);
+    OpenFailure failure = CheckLength(why);
+    if (failure == OpenFailure::None) failure = TryOpen(why);
     if (failure == OpenFailure::BadContent) {
-      Close();
-      MoveAside(why);
+      Close(/*damaged=*/true);
+      MoveAside(why, "cannot be opened as a store");
       if (!movedAside) {
         values.clear();
         Log().error("prefs: {} is unusable and could not be moved aside; keeping preferences in memory",
@@ -115,6 +126,44 @@ struct PrefsStore::Impl {
       values.clear();
       Log().error("prefs: cannot open {} ({}); keeping preferences in memory only", file.string(), why);
     }
+  }
+
+  // A SQLite file is always a whole number of pages, and its header says how many. A file cut
+  // short mostly fails that, even where the pages it kept look sound and the missing bytes held
+  // nothing SQLite could miss (the tail of a page's last value), and it is found before SQLite
+  // touches the file. Only a file standing alone is judged so: beside a WAL or a journal that
+  // holds something, a crash part way through writing it back is repaired from that file.
+  OpenFailure CheckLength(std::string& why) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* side : {"-wal", "-journal"}) {
+      fs::path p = file;
+      p += side;
+      if (fs::exists(p, ec) && fs::file_size(p, ec) > 0) return OpenFailure::None;
+    }
+    const std::uintmax_t size = fs::file_size(file, ec);
+    unsigned char header[100] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (ec || size < sizeof header || !in.read(reinterpret_cast<char*>(header), sizeof header))
+      return OpenFailure::None;
+    // Anything that is not a SQLite header is SQLite's to refuse, with its own words.
+    if (std::memcmp(header, "SQLite format 3", 16) != 0) return OpenFailure::None;
+    const uint32_t pageSize = header[16] == 0 && header[17] == 1 ? 65536u : (header[16] << 8 | header[17]);
+    if (pageSize < 512 || !std::has_single_bit(pageSize)) return OpenFailure::None;
+    auto word = [&](int at) {
+      return uint32_t{header[at]} << 24 | uint32_t{header[at + 1]} << 16 | uint32_t{header[at + 2]} << 8 |
+             header[at + 3];
+    };
+    // The page count is the header's word only while the change counter matches the one stored
+    // with it; older writers left it stale.
+    const uint64_t pages = word(24) == word(92) ? word(28) : 0;
+    if (size % pageSize != 0 || size < pages * pageSize) {
+      why = "cut short: " + std::to_string(size) + " bytes, " +
+            (size % pageSize != 0 ? "not a whole number of " + std::to_string(pageSize) + "-byte pages"
+                                  : "its header says " + std::to_string(pages * pageSize));
+      return OpenFailure::BadContent;
+    }
+    return OpenFailure::None;
   }
 
   OpenFailure TryOpen(std::string& why) {
@@ -194,6 +243,34 @@ struct PrefsStore::Impl {
       why = LastError();
       return OpenFailure::BadContent;  // our table name, not our columns
     }
+    return CheckIntegrity(why);
+  }
+
+  // A file cut short (a copy or a disk that stopped part way) still has a sound first page, so it
+  // opens and reads as a store with rows missing; only walking every page shows it. The quick
+  // check walks them all and is enough here: the one table is its own index, so the full
+  // check's index comparison has nothing to compare. A store is a few pages, so this is cheap.
+  OpenFailure CheckIntegrity(std::string& why) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+      why = LastError();
+      return Classify(rc);
+    }
+    std::string verdict;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      if (verdict.empty() && text) verdict = text;  // the first problem names the damage well enough
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+      why = LastError();
+      return IsDamage(rc) ? OpenFailure::BadContent : OpenFailure::BadPlace;
+    }
+    if (verdict != "ok") {
+      why = "integrity check: " + (verdict.empty() ? std::string("no verdict") : verdict);
+      return OpenFailure::BadContent;
+    }
     return OpenFailure::None;
   }
 
@@ -255,8 +332,9 @@ struct PrefsStore::Impl {
   }
 
   // Renames the damaged file (and its WAL side files, which belong to it and would otherwise be
-  // replayed into the fresh store) to <name>.damaged-<timestamp>.
-  void MoveAside(const std::string& why) {
+  // replayed into the fresh store) to <name>.damaged-<timestamp>. `what` says how the damage
+  // showed, for the log line.
+  void MoveAside(const std::string& why, const char* what) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path target = file;
@@ -274,31 +352,67 @@ struct PrefsStore::Impl {
       fs::path from = file, to = target;
       from += side;
       to += side;
-      if (fs::exists(from, ec)) fs::rename(from, to, ec);
+      if (!fs::exists(from, ec)) continue;
+      // The damaged file is closed without folding its WAL in, so SQLite leaves the side files
+      // behind. The index (-shm) is rebuilt from the WAL by whoever opens the pair, and an empty
+      // WAL holds nothing: those two go, as SQLite would remove them on a normal close.
+      const bool nothingInIt = std::string_view(side) == "-shm" || fs::file_size(from, ec) == 0;
+      if (nothingInIt && !ec)
+        fs::remove(from, ec);
+      else
+        fs::rename(from, to, ec);
     }
     movedAside = target;
-    Log().error("prefs: {} cannot be opened as a store ({}); moved it to {} and started a fresh store",
-                file.string(), why, target.string());
+    Log().error("prefs: {} {} ({}); moved it to {} and started a fresh store", file.string(), what, why,
+                target.string());
   }
 
-  bool Commit() {
+  // Damage found while the game runs. What the game holds in memory is the best copy of the save
+  // there is: it was read before the damage showed and has every change since. So the file goes
+  // aside like a damaged file found at open, and the whole of that copy goes into a fresh store.
+  void RecoverFromDamage(const std::string& why) {
+    std::unordered_map<std::string, Value> kept = std::move(values);
+    Close(/*damaged=*/true);
+    const std::optional<std::filesystem::path> before = movedAside;
+    MoveAside(why, "failed while the game was running");
+    std::string openWhy = "the damaged file is still in the way";
+    if (movedAside == before || TryOpen(openWhy) != OpenFailure::None) {
+      Close();
+      Log().error("prefs: no fresh store at {} ({}); keeping preferences in memory only", file.string(), openWhy);
+    }
+    values = std::move(kept);
+    changedKeys.clear();
+    for (const auto& entry : values) changedKeys.insert(entry.first);
+    clearAll = false;
+    ignoredRows = false;
+    commitFailedLogged = false;
+  }
+
+  bool Commit(bool mayRecover = true) {
     if (!dirty()) return false;
     if (!db) {
       changedKeys.clear();
       clearAll = false;
       return true;
     }
-    bool ok = Step(begin);
-    if (ok && clearAll) ok = Exec("DELETE FROM prefs") == SQLITE_OK;
-    for (auto it = changedKeys.begin(); ok && it != changedKeys.end(); ++it) ok = WriteKey(*it);
-    ok = ok && Step(commit);
-    if (!ok) {
+    int rc = Step(begin);
+    if (rc == SQLITE_DONE && clearAll) rc = Exec("DELETE FROM prefs");
+    if (rc == SQLITE_OK) rc = SQLITE_DONE;
+    for (auto it = changedKeys.begin(); rc == SQLITE_DONE && it != changedKeys.end(); ++it) rc = WriteKey(*it);
+    if (rc == SQLITE_DONE) rc = Step(commit);
+    if (rc != SQLITE_DONE) {
+      const std::string why = LastError();
+      if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
+      // Once per commit: a fresh store that fails at once is not damaged the same way, it is
+      // somewhere that cannot take a store, and it falls to the retry below.
+      if (IsDamage(rc) && mayRecover) {
+        RecoverFromDamage(why);
+        return Commit(/*mayRecover=*/false);
+      }
       // Keep everything pending: the next frame tries again. Log once per failure streak so a
       // full disk does not flood the log at 30 lines a second.
-      if (!commitFailedLogged)
-        Log().error("prefs: commit to {} failed ({}); will retry", file.string(), LastError());
+      if (!commitFailedLogged) Log().error("prefs: commit to {} failed ({}); will retry", file.string(), why);
       commitFailedLogged = true;
-      if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
       return false;
     }
     commitFailedLogged = false;
@@ -307,13 +421,14 @@ struct PrefsStore::Impl {
     return true;
   }
 
-  static bool Step(sqlite3_stmt* st) {
+  // The step's result code; SQLITE_DONE when it ran to the end.
+  static int Step(sqlite3_stmt* st) {
     int rc = sqlite3_step(st);
     sqlite3_reset(st);
-    return rc == SQLITE_DONE;
+    return rc;
   }
 
-  bool WriteKey(const std::string& key) {
+  int WriteKey(const std::string& key) {
     auto found = values.find(key);
     sqlite3_stmt* st = found == values.end() ? remove : upsert;
     // The key and value outlive the step, so SQLite need not copy them.

@@ -2,8 +2,11 @@
 // The preferences store: one int, float or string per key, kept in SQLite in the save folder.
 // Writes are buffered in memory and committed in one transaction at Save() and at the end of
 // every frame that changed something (CommitIfDirty), so a crash loses at most that frame. A file
-// that cannot be opened as a store is moved aside (never deleted) with a log line, and a fresh
-// store starts. With no path the store lives in memory only (tests, --check-data).
+// that cannot be opened as a store, or fails SQLite's integrity check when it opens (a file cut
+// short reads as a store with rows missing), is moved aside untouched (never deleted) with a log
+// line naming both paths, and a fresh store starts. A file that turns out malformed or cannot be
+// read or written at a later commit goes aside the same way, and the fresh store gets every value
+// the game holds. With no path the store lives in memory only (tests, --check-data).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -37,7 +40,8 @@ class PrefsStore {
   void Save();            // commit now
   bool CommitIfDirty();   // end of frame: commit when something changed; true if it committed
   bool dirty() const;
-  // Where a damaged file was moved, if that happened when opening.
+  // Where the latest damaged file was moved, at open or later in the run; the game tells the
+  // player once it is set.
   const std::optional<std::filesystem::path>& movedAsideTo() const;
   const std::filesystem::path& path() const;
 

@@ -23,7 +23,9 @@ class RemoteConfig {
   // exists (its absence is normal: every value keeps its default). Returns false when a file was
   // chosen but could not be used; the reason is logged and no remote values are set.
   bool LoadAtStart(const std::filesystem::path& saveFolder, const std::filesystem::path& overrideFile = {});
-  // Replaces every value with the file's. False (and nothing set) for a missing or malformed file.
+  // Replaces every value with the file's. False, with one log line naming the file and nothing set,
+  // for any file it cannot use: missing, not a regular file (a folder, a pipe, a device), larger
+  // than 1 MiB, nested deeper than 32 levels, not valid JSON, not an object, or unreadable.
   bool LoadFile(const std::filesystem::path& file);
   // Replaces every value with those of a JSON object; anything else is logged and ignored.
   bool LoadJson(const nlohmann::json& values, const std::string& source);

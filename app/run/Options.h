@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asks of a run.
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,15 @@ struct Options {
   std::string adsAppKey;          // overrides the mediation app key of the ads asset; never echoed
 };
 
-// Parses argv. Returns an exit code when the run should stop at once (help, version, bad input).
-std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+// The longest run --frames may ask for: over three days of play at 30 frames a second, and still
+// a run that ends.
+inline constexpr int64_t kMaxFrames = 10'000'000;
+
+// Parses argv. Returns an exit code when the run should stop at once: 0 after --help or
+// --version (printed to `outStream`), 2 after bad input, reported as one line on `errStream` that names the
+// option ("rocket: --frames: expected a whole number from 0 to 10000000, got 'abc'").
+std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out, std::ostream& outStream,
+                                std::ostream& errStream);
+std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out);
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/EventLog.h"
+
 namespace app {
 
 namespace fs = std::filesystem;
@@ -18,7 +20,8 @@ bool PrepareSaveFolder(const fs::path& dir, bool fresh, std::string& error) {
   std::error_code ec;
   if (fresh) {
     // Only the files the game itself writes, never anything else a user may keep there.
-    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm", "prefs.db-journal", "events.jsonl"})
+    for (const char* name :
+         {"prefs.db", "prefs.db-wal", "prefs.db-shm", "prefs.db-journal", platform::EventLog::kFileName})
       fs::remove(dir / name, ec);
   }
   fs::create_directories(dir, ec);

@@ -1,9 +1,12 @@
 #include "app/run/ScriptRunner.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
+#include "app/run/Options.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -17,17 +20,35 @@ static std::vector<std::string> Words(const std::string& line) {
   return out;
 }
 
-static bool ToFloat(const std::string& s, float& v) {
-  try {
-    size_t used = 0;
-    v = std::stof(s, &used);
-    return used == s.size() && std::isfinite(v);
-  } catch (...) {
-    return false;
-  }
+namespace {
+
+// Scripts are a few hundred lines; anything near this is not a script.
+constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+// The longest stretch one command may span, the same bound as --frames.
+constexpr double kMaxSeconds = static_cast<double>(kMaxFrames) / 30.0;
+
+// Plain decimal text as written in the script, whatever the machine's locale.
+bool ToFloat(const std::string& s, float& v) {
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(v);
 }
 
+}  // namespace
+
 bool ScriptRunner::Load(const std::filesystem::path& file, std::vector<std::string>& lines, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(file, ec);
+  // A folder, a pipe or a device would read as nothing, or never end.
+  if (st.type() != fs::file_type::regular) {
+    error = "cannot read script " + file.string() +
+            (st.type() == fs::file_type::not_found ? ": no such file" : ": not a regular file");
+    return false;
+  }
+  if (fs::file_size(file, ec) > kMaxScriptBytes || ec) {
+    error = "cannot read script " + file.string() + ": larger than " + std::to_string(kMaxScriptBytes / 1024) + " KiB";
+    return false;
+  }
   std::ifstream in(file);
   if (!in) {
     error = "cannot read script " + file.string();
@@ -35,16 +56,20 @@ bool ScriptRunner::Load(const std::filesystem::path& file, std::vector<std::stri
   }
   std::string l;
   while (std::getline(in, l)) lines.push_back(l);
+  if (in.bad()) {
+    error = "cannot read script " + file.string() + " to the end";
+    return false;
+  }
   return true;
 }
 
 ScriptRunner::ScriptRunner(std::vector<std::string> lines, std::string name, Hooks hooks, const ScriptProbes* probes)
     : lines_(std::move(lines)), name_(std::move(name)), hooks_(std::move(hooks)), probes_(probes) {}
 
+// Not logged: whoever runs the script reports error() once (the game prints it as it exits).
 void ScriptRunner::Fail(const std::string& why) {
   failed_ = true;
   error_ = name_ + ":" + std::to_string(line_) + ": " + why;
-  engine::Log().error("script {}", error_);
 }
 
 glm::vec2 ScriptRunner::ToScreen(engine::World& w, glm::vec2 ref) const {
@@ -96,19 +121,31 @@ bool ScriptRunner::RunInstant(engine::World& w, const std::vector<std::string>& 
     }
     return true;
   };
-  auto framesFor = [](float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 30.0f))); };
+  // A stretch of time: from 0 to the longest run, so a typo cannot make the run endless.
+  auto seconds = [&](size_t i, float& v) {
+    if (!number(i, v)) return false;
+    if (v < 0.0f || v > kMaxSeconds) {
+      Fail("'" + a[i] + "' is not a number of seconds from 0 to " + std::to_string(static_cast<int64_t>(kMaxSeconds)));
+      return false;
+    }
+    return true;
+  };
+  auto framesFor = [](float s) { return std::max(1, static_cast<int>(std::lround(s * 30.0f))); };
   auto startSpan = [&](int frames, glm::vec2 from, glm::vec2 to, bool held, bool release) {
     span_ = {frames, frames, from, to, held, release};
   };
 
   if (cmd == "frames") {
-    float n;
-    if (!need(1) || !number(1, n)) return false;
-    if (n < 0) return Fail("frame count must not be negative"), false;
+    if (!need(1)) return false;
+    int64_t n = -1;
+    const std::string& text = a[1];
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > kMaxFrames)
+      return Fail("'" + text + "' is not a whole number of frames from 0 to " + std::to_string(kMaxFrames)), false;
     startSpan(static_cast<int>(n), pointerRef_, pointerRef_, held_, false);
   } else if (cmd == "wait") {
     float s;
-    if (!need(1) || !number(1, s)) return false;
+    if (!need(1) || !seconds(1, s)) return false;
     startSpan(framesFor(s), pointerRef_, pointerRef_, held_, false);
   } else if (cmd == "press" || cmd == "down" || cmd == "move") {
     float x, y;
@@ -121,7 +158,7 @@ bool ScriptRunner::RunInstant(engine::World& w, const std::vector<std::string>& 
     startSpan(1, pointerRef_, pointerRef_, false, false);
   } else if (cmd == "drag") {
     float x1, y1, x2, y2, s;
-    if (!need(5) || !number(1, x1) || !number(2, y1) || !number(3, x2) || !number(4, y2) || !number(5, s))
+    if (!need(5) || !number(1, x1) || !number(2, y1) || !number(3, x2) || !number(4, y2) || !seconds(5, s))
       return false;
     // One frame down at the start, then the move, then the release.
     pointerRef_ = {x1, y1};
@@ -129,7 +166,7 @@ bool ScriptRunner::RunInstant(engine::World& w, const std::vector<std::string>& 
     startSpan(framesFor(s) + 1, {x1, y1}, {x2, y2}, true, true);
   } else if (cmd == "hold") {
     float s;
-    if (!need(1) || !number(1, s)) return false;
+    if (!need(1) || !seconds(1, s)) return false;
     startSpan(framesFor(s), pointerRef_, pointerRef_, true, true);
   } else if (cmd == "click") {
     if (!need(1)) return false;

@@ -1,5 +1,7 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -238,18 +240,124 @@ TEST(GameAction, SubscriptionsUnsubscribeWhenTheyGoEvenDuringARaise) {
   EXPECT_FALSE(member.active());
 }
 
-TEST(GameAction, AHandlerMayDropALaterListenerOfTheSameRaise) {
+// Regression: a lambda listener reset during a raise used to be skipped for the rest of that
+// raise, while a member handler removed the same way still ran.
+TEST(GameAction, AHandlerDroppedDuringARaiseStillRunsInThatRaiseWhateverItsKind) {
+  struct Case {
+    std::string name;
+    // Subscribes the later handler ('2') and returns how the first handler drops it.
+    std::function<std::function<void()>(GameAction<>&, Subscription&)> subscribe;
+  };
+  struct Later {
+    void Handle() { calls += '2'; }
+  };
+  static Later member;
+  const std::vector<Case> cases = {
+      {"lambda listener reset",
+       [](GameAction<>& e, Subscription& s) {
+         s = e.Listen([] { calls += '2'; });
+         return std::function<void()>([&s] { s.Reset(); });
+       }},
+      {"lambda listener destroyed",
+       [](GameAction<>& e, Subscription& s) {
+         s = e.Listen([] { calls += '2'; });
+         return std::function<void()>([&s] { s = Subscription(); });
+       }},
+      {"member handler removed",
+       [](GameAction<>& e, Subscription&) {
+         e += {&member, &Later::Handle};
+         return std::function<void()>([&e] { e -= {&member, &Later::Handle}; });
+       }},
+      {"member subscription reset",
+       [](GameAction<>& e, Subscription& s) {
+         s = Subscription::To(e, {&member, &Later::Handle});
+         return std::function<void()>([&s] { s.Reset(); });
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameAction<> e("OnTest");
+    Subscription first, second;
+    std::function<void()> drop;
+    first = e.Listen([&] {
+      calls += '1';
+      if (drop) std::exchange(drop, nullptr)();
+    });
+    drop = c.subscribe(e, second);
+    calls.clear();
+    e.Raise();
+    EXPECT_EQ(calls, "12") << "the raise runs the list as it stood when it began";
+    EXPECT_EQ(e.HandlerCount(), 1);
+    calls.clear();
+    e.Raise();
+    EXPECT_EQ(calls, "1") << "and the next raise no longer has it";
+  }
+}
+
+TEST(GameAction, AListenerDroppedInANestedRaiseRunsInEveryRaiseAlreadyRunning) {
   GameAction<> e("OnTest");
   Subscription later;
+  bool nested = false;
   auto first = e.Listen([&] {
     calls += '1';
-    later.Reset();  // its node must stay valid for the running raise, which skips it
+    if (nested) return;
+    nested = true;
+    e.Raise();  // inner raise: drops the later listener, which both raises still run
+  });
+  auto dropper = e.Listen([&] {
+    calls += 'd';
+    later.Reset();
   });
   later = e.Listen([] { calls += '2'; });
   calls.clear();
   e.Raise();
-  EXPECT_EQ(calls, "1");
-  EXPECT_EQ(e.HandlerCount(), 1);
+  EXPECT_EQ(calls,
+            "1"     // the outer raise, which starts the nested one
+            "1d2"   // the nested raise
+            "d2");  // the outer raise goes on with its own list
+  calls.clear();
+  e.Raise();
+  EXPECT_EQ(calls, "1d");
+}
+
+// Regression: the null checks were asserts, compiled out of the ci build, so a null handler was
+// accepted and the next raise crashed far from the code that subscribed it.
+TEST(GameAction, ANullHandlerIsRefusedBeforeTheListChanges) {
+  struct Case {
+    std::string name;
+    std::function<void(GameAction<int>&)> subscribe;
+  };
+  using H = GameAction<int>::Handler;
+  const std::vector<Case> cases = {
+      {"default handler added", [](GameAction<int>& e) { e += H{}; }},
+      {"default handler removed", [](GameAction<int>& e) { e -= H{}; }},
+      {"bound to no object", [](GameAction<int>& e) { e += Bind<&Probe::Handle>(static_cast<Probe*>(nullptr)); }},
+      {"member of no object",
+       [](GameAction<int>& e) {
+         e += {static_cast<Probe*>(nullptr), &Probe::Handle};
+       }},
+      {"no member function",
+       [](GameAction<int>& e) {
+         Probe p{'p'};
+         void (Probe::*none)(int) = nullptr;
+         e += {&p, none};
+       }},
+      {"no free function", [](GameAction<int>& e) { e += H(static_cast<void (*)(int)>(nullptr)); }},
+      {"subscription to no handler", [](GameAction<int>& e) { auto s = Subscription::To(e, H{}); }},
+      {"empty listener", [](GameAction<int>& e) { auto s = e.Listen(std::function<void(int)>{}); }},
+      {"null listener function", [](GameAction<int>& e) { auto s = e.Listen(static_cast<void (*)(int)>(nullptr)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameAction<int> e("OnTest");
+    Probe a{'a'};
+    e += {&a, &Probe::Handle};
+    EXPECT_THROW(c.subscribe(e), std::invalid_argument);
+    EXPECT_EQ(e.HandlerCount(), 1);
+    calls.clear();
+    e.Raise(0);
+    EXPECT_EQ(calls, "a");
+  }
 }
 
 TEST(WideGameAction, RaiseTypesChooseTheHooks) {

@@ -170,7 +170,6 @@ TEST_F(LiveValues, LabelsDrawTheLetteredFormatOrThePlayersLevel) {
   LongValue& dollars = MakeLong("dollars", LiveValueType::Runtime, 0);
   dollars.SetAuthoredValue(2500);
   ValueTextFormats::letteredCurrency = [](int64_t v) { return std::to_string(v / 1000) + "K"; };
-  ValueTextFormats::userLevel = [] { return 0; };
 
   auto* lettered = world.CreateObject("lettered");
   lettered->SetActive(false);

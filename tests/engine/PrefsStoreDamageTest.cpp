@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
+#include "tests/engine/FaultyDisk.h"
 #include "tests/engine/TempDir.h"
 
 using engine::PrefsStore;
@@ -165,4 +166,118 @@ TEST(PrefsStoreDamage, SecondDamagedFileDoesNotReplaceTheFirst) {
   ASSERT_NE(aside[0], aside[1]);
   EXPECT_EQ(ReadBytes(aside[0]), "first broken save");
   EXPECT_EQ(ReadBytes(aside[1]), "second broken save");
+}
+
+namespace {
+
+// A store of `keys` string values, closed, and its bytes.
+std::string MakeStoreFile(const fs::path& file, int keys) {
+  {
+    PrefsStore s(file);
+    for (int i = 0; i < keys; ++i) s.SetString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
+  }
+  return ReadBytes(file);
+}
+
+}  // namespace
+
+// Regression: a file cut short (a copy or a disk that stopped part way) kept a sound first page,
+// so it opened without a word, read as empty, and was then written over.
+TEST(PrefsStoreDamage, AStoreCutShortIsMovedAsideInsteadOfReadAsEmpty) {
+  struct Case {
+    std::string name;
+    int keys;   // 4 fit one page after the schema's: an 8,192-byte file
+    long keep;  // bytes left of the file; 0 or less: that many short of the whole
+    // The header's page count marked stale, as older writers leave it: only walking the pages
+    // then shows what is missing.
+    bool staleCount = false;
+  };
+  const std::vector<Case> cases = {
+      {"the whole file (sound)", 4, 0},
+      {"inside the header", 4, 100},
+      {"the first page only", 4, 4096},
+      {"the first page only, with no page count", 4, 4096, true},
+      {"the middle of the last page, with no page count", 4, 6144, true},
+      {"the middle of the last page", 4, 6144},
+      {"one byte short", 4, 8191},
+      {"a larger store, cut at a page", 400, 8192},
+      {"a larger store, cut mid-page", 400, 12000},
+      {"a larger store, one page short", 400, -4096},
+      {"a larger store, cut at a page, with no page count", 400, 8192, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir dir;
+    const auto file = dir / "prefs.db";
+    const std::string whole = MakeStoreFile(file, c.keys);
+    if (c.keys == 4) {
+      ASSERT_EQ(whole.size(), 8192u);
+    }
+    const size_t keep = static_cast<size_t>(c.keep > 0 ? c.keep : static_cast<long>(whole.size()) + c.keep);
+    std::string cut = whole.substr(0, keep);
+    if (c.staleCount) cut[95] = static_cast<char>(cut[95] ^ 1);  // the counter the page count goes with
+    dir.Write("prefs.db", cut);
+
+    engine::LogCapture log;
+    PrefsStore s(file);
+    if (keep == whole.size()) {
+      EXPECT_FALSE(s.movedAsideTo().has_value());
+      EXPECT_EQ(s.GetString("key1"), std::string(40, 'b'));
+      continue;
+    }
+    ASSERT_TRUE(s.movedAsideTo().has_value());
+    EXPECT_TRUE(ReadBytes(*s.movedAsideTo()) == cut) << "the kept file was changed";
+    EXPECT_TRUE(log.Contains(file.string()) && log.Contains(s.movedAsideTo()->string())) << "both paths logged";
+    EXPECT_FALSE(s.HasKey("key1")) << "a fresh store";
+    s.SetInt("coins", 5);
+    s.Save();
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 5);
+  }
+}
+
+// Damage that shows while the game runs: the commit fails with an I/O error, or finds pages it
+// must read back malformed. The file goes aside as it was, and the fresh store gets every value
+// the game holds, the change that met the damage included.
+TEST(PrefsStoreDamage, DamageFoundAtACommitMovesTheFileAsideAndKeepsEveryValue) {
+  using Fault = testing_support::FaultyDisk::Fault;
+  struct Case {
+    std::string name;
+    Fault fault;
+    // The store keeps the pages it has read; another program writing the file makes it read them
+    // again, and that is when garbage shows.
+    bool writtenFromOutside;
+  };
+  const std::vector<Case> cases = {
+      {"a write fails", Fault::WritesFail, false},
+      {"pages read back as garbage", Fault::ReadsGarbage, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir dir;
+    const auto file = dir / "prefs.db";
+    MakeStoreFile(file, 10);
+    {
+      testing_support::FaultyDisk disk;
+      PrefsStore s(file);
+      ASSERT_FALSE(s.movedAsideTo().has_value());
+      s.SetInt("coins", 1);
+      ASSERT_TRUE(s.CommitIfDirty());
+
+      disk.Break(c.fault);
+      if (c.writtenFromOutside) RunSql(file, "INSERT INTO prefs VALUES('elsewhere', 0, 1)");
+      engine::LogCapture log;
+      s.SetInt("coins", 2);
+      s.SetString("key0", "changed");
+      EXPECT_TRUE(s.CommitIfDirty()) << "committed to the fresh store";
+      ASSERT_TRUE(s.movedAsideTo().has_value());
+      EXPECT_TRUE(fs::exists(*s.movedAsideTo()));
+      EXPECT_TRUE(log.Contains(file.string()) && log.Contains(s.movedAsideTo()->string())) << "both paths logged";
+      s.SetInt("coins", 3);
+    }
+    PrefsStore reopened(file);
+    EXPECT_FALSE(reopened.movedAsideTo().has_value());
+    EXPECT_EQ(reopened.GetInt("coins"), 3);
+    EXPECT_EQ(reopened.GetString("key0"), "changed");
+    EXPECT_EQ(reopened.GetString("key9"), std::string(40, 'j'));
+  }
 }

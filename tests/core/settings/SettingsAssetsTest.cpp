@@ -1,4 +1,6 @@
 // The setting assets: what a stored value reads as, and loading them from their data file.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,19 @@ TEST_F(SettingsAssetsTest, TheShippedFileLoadsCleanly) {
   EXPECT_TRUE(SettingsAssets::Instance().Load(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets/settings.json", &check));
   EXPECT_TRUE(check.ok());
   EXPECT_EQ(SettingsAssets::Instance().vibration()->name(), "VibrationSetting");
+}
+
+// Regression: the save format promised the settings keys "when it lands", long after they had.
+TEST_F(SettingsAssetsTest, EveryShippedSettingIsADocumentedStoreKey) {
+  ASSERT_TRUE(SettingsAssets::Instance().Load(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets/settings.json"));
+  std::ifstream in(std::filesystem::path(ROCKET_SOURCE_DIR) / "docs" / "save-format.md");
+  const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (SettingsElementType type :
+       {SettingsElementType::Sound, SettingsElementType::Music, SettingsElementType::Vibration}) {
+    const std::string& name = SettingsAssets::Instance().Get(type)->name();
+    EXPECT_NE(doc.find("| `" + name + "` | int: 1 on, 0 off | 1 |"), std::string::npos) << name;
+  }
+  EXPECT_EQ(doc.find("when it lands"), std::string::npos);
 }
 
 }  // namespace

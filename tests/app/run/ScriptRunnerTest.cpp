@@ -1,0 +1,126 @@
+// A script line the runner cannot carry out stops the script at once with one message naming
+// the file, the line and what is wrong; a script file it cannot read never starts. Nothing a
+// script says makes the run crash or go on for ever.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/run/ScriptRunner.h"
+#include "engine/TempDir.h"
+#include "engine/World.h"
+
+namespace {
+
+struct Outcome {
+  bool failed = false;
+  std::string error;
+  int frames = 0;
+};
+
+// Runs `lines` as the game's loop would, up to a bound no sound script here comes near.
+Outcome Play(std::vector<std::string> lines) {
+  engine::World world(1);
+  world.screenSize = {1080, 1920};
+  app::ScriptProbes probes;
+  probes.Add("frame", [](engine::World& w, const std::string&) { return std::to_string(w.time.frameCount); });
+  app::ScriptRunner::Hooks hooks;
+  hooks.locate = [](engine::World&, const std::string& name, glm::vec2& at) {
+    at = {540, 960};
+    return name == "Play";
+  };
+  app::ScriptRunner runner(std::move(lines), "test.script", hooks, &probes);
+  Outcome o;
+  while (runner.BeforeFrame(world) && o.frames < 1000) {
+    world.Tick(1.0 / 30.0);
+    ++o.frames;
+  }
+  o.failed = runner.failed();
+  o.error = runner.error();
+  return o;
+}
+
+}  // namespace
+
+TEST(ScriptRunner, ABadLineStopsTheScriptWithOneMessageNamingIt) {
+  struct Case {
+    std::string line;
+    std::string error;  // after "test.script:2: "
+  };
+  const std::vector<Case> cases = {
+      {"jump 3", "unknown command 'jump'"},
+      {"frames abc", "'abc' is not a whole number of frames from 0 to 10000000"},
+      {"frames -1", "'-1' is not a whole number of frames from 0 to 10000000"},
+      {"frames 1.5", "'1.5' is not a whole number of frames from 0 to 10000000"},
+      {"frames 99999999999", "'99999999999' is not a whole number of frames from 0 to 10000000"},
+      {"frames 1e30", "'1e30' is not a whole number of frames from 0 to 10000000"},
+      {"frames", "'frames' takes 1 argument(s)"},
+      {"frames 1 2", "'frames' takes 1 argument(s)"},
+      {"wait -1", "'-1' is not a number of seconds from 0 to 333333"},
+      {"wait 1e9", "'1e9' is not a number of seconds from 0 to 333333"},
+      {"wait nan", "'nan' is not a number"},
+      {"wait inf", "'inf' is not a number"},
+      {"wait 1,5", "'1,5' is not a number"},
+      {"hold 1e39", "'1e39' is not a number"},
+      {"hold -0.5", "'-0.5' is not a number of seconds from 0 to 333333"},
+      {"press 10 x", "'x' is not a number"},
+      {"press 10", "'press' takes 2 argument(s)"},
+      {"drag 0 0 100 100 -2", "'-2' is not a number of seconds from 0 to 333333"},
+      {"drag 0 0 100", "'drag' takes 5 argument(s)"},
+      {"up now", "'up' takes 0 argument(s)"},
+      {"click Nowhere", "nothing clickable named 'Nowhere'"},
+      {"call nothing", "no action named 'nothing'"},
+      {"expect", "'expect' takes a key and a value"},
+      {"expect weather sunny", "unknown key 'weather'"},
+      {"expect frame 99", "expected frame = '99', got '1'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Outcome o = Play({"frames 1", c.line, "frames 500"});
+    EXPECT_TRUE(o.failed);
+    EXPECT_EQ(o.error, "test.script:2: " + c.error);
+    EXPECT_EQ(o.frames, 1) << "nothing after the bad line runs";
+  }
+}
+
+TEST(ScriptRunner, GoodLinesRunTheirFrames) {
+  const Outcome o = Play({"# a comment", "", "frames 3  # three", "wait 0.1", "press 10.5 20", "click Play",
+                          "expect frame 10", "hold 0", "frames 0"});
+  EXPECT_FALSE(o.failed) << o.error;
+  EXPECT_EQ(o.frames, 12);
+}
+
+TEST(ScriptRunner, AFileThatIsNotAReadableScriptIsRefusedBeforeItStarts) {
+  testing_support::TempDir dir;
+  struct Case {
+    std::string name;
+    std::filesystem::path file;
+    std::string error;
+  };
+  const auto folder = dir / "folder";
+  std::filesystem::create_directory(folder);
+  const auto pipe = dir / "pipe";
+  mkfifo(pipe.c_str(), 0600);
+  const auto huge = dir.Write("huge.script", std::string((1 << 20) + 1, '#'));
+  const std::vector<Case> cases = {
+      {"missing", dir / "missing.script", "cannot read script " + (dir / "missing.script").string() + ": no such file"},
+      {"a folder", folder, "cannot read script " + folder.string() + ": not a regular file"},
+      {"a pipe", pipe, "cannot read script " + pipe.string() + ": not a regular file"},
+      {"too large", huge, "cannot read script " + huge.string() + ": larger than 1024 KiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines;
+    std::string error;
+    EXPECT_FALSE(app::ScriptRunner::Load(c.file, lines, error));
+    EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(lines.empty());
+  }
+  std::vector<std::string> lines;
+  std::string error;
+  EXPECT_TRUE(app::ScriptRunner::Load(dir.Write("ok.script", "frames 1\nwait 2\n"), lines, error)) << error;
+  EXPECT_EQ(lines, (std::vector<std::string>{"frames 1", "wait 2"}));
+}
