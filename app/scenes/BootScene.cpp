@@ -2,7 +2,7 @@
 
 #include "app/ads/AdsObjects.h"
 #include "app/ads/BannerStrip.h"
-#include "app/screens/SaveNotice.h"
+#include "app/popups/SaveNotice.h"
 #include "app/sound/InstallAudio.h"
 
 #include "core/DemoController.h"
@@ -50,7 +50,7 @@ void BuildBootScene(engine::World& w, const BootSceneSettings& settings) {
   boot->SetActive(true);
   // The banner's strip, one for the run: every level scene lays its screens out above it.
   BuildBannerCanvas(w);
-  screens::BuildSaveNotice(w);  // tells the player when the save had to be moved aside
+  popups::BuildSaveNotice(w);  // tells the player when the save had to be moved aside
 }
 
 void BuildPublisherScene(engine::World& w) { w.CreateObject("PublisherService"); }

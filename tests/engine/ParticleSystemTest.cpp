@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Clock.h"
 #include "engine/World.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr double kDt = 0.25;
 
 struct ParticleTest : ::testing::Test {
+  ParticleTest() { world.SetClock(clock); }
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
   engine::World world{11};
 
   ParticleSystem* MakeSystem(const std::function<void(ParticleSystem&)>& setup = {}) {
@@ -32,7 +35,10 @@ struct ParticleTest : ::testing::Test {
     return ps;
   }
   void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world.Tick(kDt);
+    for (int i = 0; i < frames; ++i) {
+      clock->Advance(kDt);  // real time moves with the frames, for effects on unscaled time
+      world.Tick(kDt);
+    }
   }
 };
 

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/LevelScene.h"
-#include "app/scenes/UiBuilder.h"
+#include "app/screens/IngameScreen.h"
+#include "app/kit/UiBuilder.h"
 #include "core/BaseValueTextSetter.h"
 #include "core/FlowFixture.h"
 #include "core/SaveManager.h"
@@ -23,7 +24,7 @@ class LevelLabelTest : public FlowFixture {
   // one: the setter follows the level index and draws the player's level.
   engine::Label* AddLevelLabel() {
     app::BuildLevelScene(world, {});
-    engine::GameObject* screen = world.Find(app::level::kIngameScreen);
+    engine::GameObject* screen = world.Find(app::screens::kIngameScreen);
     EXPECT_NE(screen, nullptr);
     engine::Label* label = app::ui::Text(world, "LevelText", screen, {.size = {400, 100}}, "", 50.0f);
     engine::GameObject* go = label->gameObject();

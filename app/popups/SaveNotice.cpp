@@ -1,12 +1,12 @@
-#include "app/screens/SaveNotice.h"
+#include "app/popups/SaveNotice.h"
 
-#include "app/scenes/UiBuilder.h"
-#include "app/screens/ScreenStyle.h"
+#include "app/kit/UiBuilder.h"
+#include "app/kit/ScreenStyle.h"
 #include "core/DontDestroy.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
 
-namespace app::screens {
+namespace app::popups {
 
 namespace {
 // Above the toast, so nothing the game shows can cover it.
@@ -90,4 +90,4 @@ SaveNotice* BuildSaveNotice(engine::World& w) {
   return notice;
 }
 
-}  // namespace app::screens
+}  // namespace app::popups

@@ -11,7 +11,7 @@
 
 #include "app/scenes/BootScene.h"
 #include "app/scenes/LevelScene.h"
-#include "app/screens/SaveNotice.h"
+#include "app/popups/SaveNotice.h"
 #include "core/FlowFixture.h"
 #include "engine/PrefsStore.h"
 #include "engine/TempDir.h"
@@ -41,9 +41,9 @@ class SaveNoticeTest : public FlowFixture {
     return store().movedAsideTo().value_or("");
   }
 
-  app::screens::SaveNotice* Notice() {
+  app::popups::SaveNotice* Notice() {
     engine::GameObject* go = world.Find("SaveNoticeCanvas");
-    return go ? go->GetComponent<app::screens::SaveNotice>() : nullptr;
+    return go ? go->GetComponent<app::popups::SaveNotice>() : nullptr;
   }
   std::string NoticeText() {
     engine::GameObject* go = world.Find("SaveNoticeText");
@@ -116,13 +116,13 @@ TEST(SaveNoticeText, APathIsBrokenIntoLinesThatFitAndReadBackAsThePath) {
   };
   for (const auto& path : paths) {
     SCOPED_TRACE(path);
-    const std::string text = app::screens::SaveNotice::Text(path);
+    const std::string text = app::popups::SaveNotice::Text(path);
     EXPECT_NE(text.find("could not be read"), std::string::npos);
     const std::string tail = text.substr(text.find("at:\n") + 4);
     std::string joined, line;
     std::istringstream lines(tail);
     while (std::getline(lines, line)) {
-      EXPECT_LE(line.size(), app::screens::SaveNotice::kNoticeLineChars) << line;
+      EXPECT_LE(line.size(), app::popups::SaveNotice::kNoticeLineChars) << line;
       joined += line;
     }
     EXPECT_EQ(joined, path);

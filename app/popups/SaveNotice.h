@@ -17,7 +17,7 @@ namespace engine {
 class World;
 }
 
-namespace app::screens {
+namespace app::popups {
 
 class SaveNotice final : public engine::Component {
  public:
@@ -43,4 +43,4 @@ class SaveNotice final : public engine::Component {
 // "SaveNoticeOk" button.
 SaveNotice* BuildSaveNotice(engine::World& w);
 
-}  // namespace app::screens
+}  // namespace app::popups
