@@ -1,5 +1,6 @@
 #include "desk/DeskBuilder.h"
 
+#include "core/Managers.h"
 #include "desk/DeskController.h"
 #include "desk/DeskSlot.h"
 #include "desk/InputManager.h"
@@ -117,6 +118,11 @@ DeskSection BuildDesk(engine::World& w, engine::Transform* parent, const DeskAss
   desk->lootBoxSpawnPos = layout.lootBoxSpawnPos;
   out.animator = root->AddComponent<StandInAnimator>();
   desk->deskAnimator = out.animator;
+  static const auto topMaterial = Plain("DeskTop", {0.12f, 0.16f, 0.28f, 1.0f});
+  auto* top = Shape(w, "DeskTop", &root->transform(), engine::meshes::Box(layout.surfaceSize), topMaterial,
+                    layout.surfaceCenter);
+  top->layer = layout.deskCellLayer;
+  top->AddComponent<engine::BoxCollider>()->size = layout.surfaceSize;
   for (int i = 0; i < static_cast<int>(layout.cells.size()); ++i) {
     DeskSlot* cell = BuildCell(w, &root->transform(), assets, i, desk);
     desk->deskSlots.emplace_back(cell);
@@ -153,6 +159,21 @@ RocketManager* BuildRocketManager(engine::World& w, engine::Transform* parent, c
     return BuildRocket(world, nullptr, entry, assets);
   };
   return manager;
+}
+
+DeskSceneObjects BuildDeskSection(engine::World& w, engine::Transform* parent, const DeskAssets& assets,
+                                  const Core::RemoteFloatSO* swerveSensitivity) {
+  DeskSceneObjects out;
+  out.desk = BuildDesk(w, parent, assets);
+  out.input = BuildInput(w, parent, *assets.layout, swerveSensitivity);
+  out.rocketManager = BuildRocketManager(w, parent, assets);
+  return out;
+}
+
+void WireManagers(InstanceManager::Managers& managers, const DeskSceneObjects& objects) {
+  managers.deskController = objects.desk.desk;
+  managers.inputManager = objects.input.input;
+  managers.rocketManager = objects.rocketManager;
 }
 
 }  // namespace Quillmark::Desk

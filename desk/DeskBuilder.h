@@ -27,6 +27,9 @@ class StandInAnimator;
 namespace Core {
 class RemoteFloatSO;
 }
+namespace InstanceManager {
+class Managers;
+}
 
 namespace Desk {
 
@@ -66,6 +69,18 @@ RocketController* BuildRocket(engine::World& w, engine::Transform* parent, const
 
 // The rocket manager, with the catalogue and a template that builds rockets with BuildRocket.
 RocketManager* BuildRocketManager(engine::World& w, engine::Transform* parent, const DeskAssets& assets);
+
+// Everything the desk section of the level scene makes, in the order it makes it: the desk, the
+// input objects, then the rocket manager (whose rocket appears on its first frame).
+struct DeskSceneObjects {
+  DeskSection desk;
+  InputSection input;
+  engine::Ref<RocketManager> rocketManager;
+};
+DeskSceneObjects BuildDeskSection(engine::World& w, engine::Transform* parent, const DeskAssets& assets,
+                                  const Core::RemoteFloatSO* swerveSensitivity);
+// Hands the section's managers to the scene's locator.
+void WireManagers(InstanceManager::Managers& managers, const DeskSceneObjects& objects);
 
 }  // namespace Desk
 

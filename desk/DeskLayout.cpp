@@ -13,6 +13,8 @@ std::shared_ptr<DeskLayout> LoadDeskLayout(engine::DataFile& f) {
   d->euler = ReadVec3(f, "/euler");
   d->cellSize = ReadVec3(f, "/cellSize", d->cellSize);
   d->labelOffset = ReadVec3(f, "/labelOffset");
+  d->surfaceCenter = ReadVec3(f, "/surface/center");
+  d->surfaceSize = ReadVec3(f, "/surface/size", d->surfaceSize);
   for (const std::string& c : f.Array("/cells")) d->cells.push_back(ReadVec3(f, c));
   if (d->cells.empty() && f.loaded()) f.AddError("/cells", "the desk needs at least one cell");
   std::set<RocketPartType> seen;

@@ -28,6 +28,10 @@ struct DeskLayout {
   std::vector<glm::vec3> cells;      // cell centres, local to the desk, in save order
   glm::vec3 cellSize{1.0f, 1.0f, 0.2f};  // the cell's plate (and its pick box)
   glm::vec3 labelOffset{0.0f};       // the level label, local to its cell
+  // The desk top behind the cells: a pointer over it but over no cell has a module dropped
+  // nowhere (or on the sell button, which stands over it).
+  glm::vec3 surfaceCenter{0.0f};
+  glm::vec3 surfaceSize{5.0f, 4.0f, 0.1f};
   std::vector<RocketPartType> moduleTypes;
   engine::AnimationCurve spawnYCurve;  // height added along a gift box's flight, over 0..1
   glm::vec3 lootBoxSpawnPos{0.0f};     // world point a gift box starts its flight from
