@@ -20,6 +20,8 @@
 #include "desk/DeskSlot.h"
 #include "desk/InputManager.h"
 #include "desk/RocketPart.h"
+#include "desk/RocketPartDetector.h"
+#include "desk/StandInEffects.h"
 #include "desk/RocketSlot.h"
 #include "desk/SellButton.h"
 #include "engine/render/Looks.h"
