@@ -7,7 +7,9 @@
 namespace Quillmark::Desk {
 
 DeskAssets LoadDeskAssets(const std::filesystem::path& folder, std::vector<std::string>& problems) {
-  auto add = [&](const std::vector<std::string>& lines) { problems.insert(problems.end(), lines.begin(), lines.end()); };
+  auto add = [&](const std::vector<std::string>& lines) {
+    problems.insert(problems.end(), lines.begin(), lines.end());
+  };
   DeskAssets out;
 
   engine::DataFile deskFile(folder / DeskLayout::kFileName);

@@ -163,7 +163,8 @@ void DeskController::SaveToPrefs() {
     // sit one place lower in the list but keep their keys.
     const int i = cell->SlotIndex() >= 0 ? cell->SlotIndex() : static_cast<int>(n);
     const RocketPartType s = cell->slotState;
-    const bool holdsModule = s != RocketPartType::Empty && s != RocketPartType::LootBox && s != RocketPartType::VipLootBox;
+    const bool holdsModule =
+        s != RocketPartType::Empty && s != RocketPartType::LootBox && s != RocketPartType::VipLootBox;
     SaveManager::SetInt(SaveManager::SlotLevel + i, holdsModule ? cell->PartLevel() : 0);
     SaveManager::SetInt(SaveManager::SlotType + i, static_cast<int>(s));
   }

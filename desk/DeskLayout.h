@@ -25,9 +25,9 @@ struct DeskLayout {
 
   glm::vec3 position{0.0f};  // the desk's place in the level scene
   glm::vec3 euler{0.0f};
-  std::vector<glm::vec3> cells;      // cell centres, local to the desk, in save order
+  std::vector<glm::vec3> cells;          // cell centres, local to the desk, in save order
   glm::vec3 cellSize{1.0f, 1.0f, 0.2f};  // the cell's plate (and its pick box)
-  glm::vec3 labelOffset{0.0f};       // the level label, local to its cell
+  glm::vec3 labelOffset{0.0f};           // the level label, local to its cell
   // The desk top behind the cells: a pointer over it but over no cell has a module dropped
   // nowhere (or on the sell button, which stands over it).
   glm::vec3 surfaceCenter{0.0f};

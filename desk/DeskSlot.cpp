@@ -28,7 +28,8 @@ void DeskSlot::Awake() {
 }
 
 void DeskSlot::OnEnable() {
-  subscriptions_.push_back(Subscription::To(EventManager::OnRocketPartGrabbed, {this, &DeskSlot::OnRocketPartGrabbedHandler}));
+  subscriptions_.push_back(
+      Subscription::To(EventManager::OnRocketPartGrabbed, {this, &DeskSlot::OnRocketPartGrabbedHandler}));
   subscriptions_.push_back(Subscription::To(EventManager::OnReleased, {this, &DeskSlot::OnReleasedHandler}));
 }
 

@@ -58,7 +58,8 @@ void InputManager::SetMergeLevel(int value) {
 void InputManager::SetGrab(RocketPart* part) {
   if (grab_ && !part)
     EventManager::OnVisibilityIndicatorCanvasGroup.Raise(true);
-  else if (part && (part->rocketPartType == RocketPartType::HeatShield || part->rocketPartType == RocketPartType::FuelTank))
+  else if (part &&
+           (part->rocketPartType == RocketPartType::HeatShield || part->rocketPartType == RocketPartType::FuelTank))
     EventManager::OnVisibilityIndicatorCanvasGroup.Raise(false);
   grab_ = part;
 }

@@ -35,9 +35,9 @@ class InputManager : public engine::Component {
   static constexpr int maxMergeLevel = 400;
   // Placeholder entries at the end of the planet chain.
   static constexpr int dummyPlanetCount = 365;
-  static constexpr float kSwerveLimit = 45.0f;       // degrees either way
-  static constexpr float kHoldHeight = 0.25f;        // a held module floats this far above the hit point
-  static constexpr float kMergeSeconds = 0.3f;       // the desk merge's meet-and-pop
+  static constexpr float kSwerveLimit = 45.0f;  // degrees either way
+  static constexpr float kHoldHeight = 0.25f;   // a held module floats this far above the hit point
+  static constexpr float kMergeSeconds = 0.3f;  // the desk merge's meet-and-pop
   static constexpr const char* kMaxLevelMessage = "MAXIMUM MERGE LEVEL REACHED";
 
   // "MergeLevel" (default 2) as stored; MergeLevel() caches it.
@@ -112,7 +112,7 @@ class InputManager : public engine::Component {
   void RaiseModuleChanged(bool balanceChanged);
 
   engine::Ref<RocketPart> grab_;
-  int mergeLevel_ = -1;  // -1 until read
+  int mergeLevel_ = -1;                                // -1 until read
   std::vector<engine::Ref<RocketPart>> mergingParts_;  // the two modules of a running desk merge
   std::vector<Core::Subscription> subscriptions_;
 };

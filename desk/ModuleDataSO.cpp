@@ -13,10 +13,14 @@ namespace {
 
 int KindIndex(RocketPartType kind) {
   switch (kind) {
-    case RocketPartType::HeatShield: return 0;
-    case RocketPartType::FuelTank: return 1;
-    case RocketPartType::Booster: return 2;
-    default: return -1;
+    case RocketPartType::HeatShield:
+      return 0;
+    case RocketPartType::FuelTank:
+      return 1;
+    case RocketPartType::Booster:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -29,10 +33,14 @@ const T* EntryIn(const std::vector<T>& list, int level) {
 
 const ModuleLevelSO* ModuleDataSO::Entry(RocketPartType kind, int level) const {
   switch (kind) {
-    case RocketPartType::HeatShield: return HeatShield(level);
-    case RocketPartType::FuelTank: return FuelTank(level);
-    case RocketPartType::Booster: return Booster(level);
-    default: return nullptr;
+    case RocketPartType::HeatShield:
+      return HeatShield(level);
+    case RocketPartType::FuelTank:
+      return FuelTank(level);
+    case RocketPartType::Booster:
+      return Booster(level);
+    default:
+      return nullptr;
   }
 }
 
@@ -42,10 +50,14 @@ const BoosterSO* ModuleDataSO::Booster(int level) const { return EntryIn(booster
 
 int ModuleDataSO::LevelCount(RocketPartType kind) const {
   switch (kind) {
-    case RocketPartType::HeatShield: return static_cast<int>(heatShieldData.size());
-    case RocketPartType::FuelTank: return static_cast<int>(fuelTankData.size());
-    case RocketPartType::Booster: return static_cast<int>(boosterData.size());
-    default: return 0;
+    case RocketPartType::HeatShield:
+      return static_cast<int>(heatShieldData.size());
+    case RocketPartType::FuelTank:
+      return static_cast<int>(fuelTankData.size());
+    case RocketPartType::Booster:
+      return static_cast<int>(boosterData.size());
+    default:
+      return 0;
   }
 }
 
@@ -67,11 +79,12 @@ const ModuleLook& ModuleDataSO::LookOf(RocketPartType kind, int level) const {
 
   const std::string shape =
       style->shapes.empty() ? std::string() : style->shapes[static_cast<size_t>(tier) % style->shapes.size()];
-  const glm::vec3 tint = gradeTints.empty()
-                             ? glm::vec3(1.0f)
-                             : gradeTints[std::min(gradeTints.size() - 1, static_cast<size_t>(tier / std::max(1, tiersPerGrade)))];
-  const glm::vec4 accent = accentPalette.empty() ? glm::vec4(1.0f)
-                                                 : accentPalette[static_cast<size_t>(tier) % accentPalette.size()];
+  const glm::vec3 tint =
+      gradeTints.empty()
+          ? glm::vec3(1.0f)
+          : gradeTints[std::min(gradeTints.size() - 1, static_cast<size_t>(tier / std::max(1, tiersPerGrade)))];
+  const glm::vec4 accent =
+      accentPalette.empty() ? glm::vec4(1.0f) : accentPalette[static_cast<size_t>(tier) % accentPalette.size()];
   const float grade = static_cast<float>(tier / std::max(1, tiersPerGrade));
   const std::string name = std::string(NameOf(kind)) + "/" + std::to_string(tier);
 

@@ -16,9 +16,7 @@ glm::mat4 At(float x, float y, float z) { return glm::translate(glm::mat4(1.0f),
 glm::mat4 At(float y) { return At(0.0f, y, 0.0f); }
 
 // A thin ring just outside a body of radius r.
-void Ring(Mesh& m, float r, float y, float height = 0.05f) {
-  AppendMesh(m, *prim::Cylinder(r + 0.02f, height), At(y));
-}
+void Ring(Mesh& m, float r, float y, float height = 0.05f) { AppendMesh(m, *prim::Cylinder(r + 0.02f, height), At(y)); }
 
 // --- heat shields: the nose of the rocket, base at y = -0.45
 
@@ -152,20 +150,31 @@ bool IsKnownModuleShape(RocketPartType kind, std::string_view shape) {
     return false;
   };
   switch (kind) {
-    case RocketPartType::HeatShield: return in(kHeatShieldShapes);
-    case RocketPartType::FuelTank: return in(kFuelTankShapes);
-    case RocketPartType::Booster: return in(kBoosterShapes);
-    default: return false;
+    case RocketPartType::HeatShield:
+      return in(kHeatShieldShapes);
+    case RocketPartType::FuelTank:
+      return in(kFuelTankShapes);
+    case RocketPartType::Booster:
+      return in(kBoosterShapes);
+    default:
+      return false;
   }
 }
 
 std::shared_ptr<engine::Mesh> BuildModuleMesh(RocketPartType kind, std::string_view shape, bool accent) {
   auto mesh = std::make_shared<engine::Mesh>();
   switch (kind) {
-    case RocketPartType::HeatShield: HeatShieldShape(*mesh, shape, accent); break;
-    case RocketPartType::FuelTank: FuelTankShape(*mesh, shape, accent); break;
-    case RocketPartType::Booster: BoosterShape(*mesh, shape, accent); break;
-    default: break;
+    case RocketPartType::HeatShield:
+      HeatShieldShape(*mesh, shape, accent);
+      break;
+    case RocketPartType::FuelTank:
+      FuelTankShape(*mesh, shape, accent);
+      break;
+    case RocketPartType::Booster:
+      BoosterShape(*mesh, shape, accent);
+      break;
+    default:
+      break;
   }
   mesh->RecomputeBounds();
   return mesh;

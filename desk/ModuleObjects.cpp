@@ -16,10 +16,14 @@ namespace Quillmark::Desk {
 
 glm::vec3 ModuleBoxSize(RocketPartType kind) {
   switch (kind) {
-    case RocketPartType::HeatShield: return {1.06f, 0.95f, 1.06f};
-    case RocketPartType::FuelTank: return {1.06f, 1.0f, 1.06f};
-    case RocketPartType::Booster: return {0.5f, 1.35f, 0.5f};
-    default: return glm::vec3(1.0f);
+    case RocketPartType::HeatShield:
+      return {1.06f, 0.95f, 1.06f};
+    case RocketPartType::FuelTank:
+      return {1.06f, 1.0f, 1.06f};
+    case RocketPartType::Booster:
+      return {0.5f, 1.35f, 0.5f};
+    default:
+      return glm::vec3(1.0f);
   }
 }
 
@@ -29,9 +33,15 @@ RocketPart* BuildModuleObject(engine::World& w, engine::Transform* parent, Rocke
   go->layer = assets.layout ? assets.layout->moduleLayer : 8;
   RocketPart* part = nullptr;
   switch (kind) {
-    case RocketPartType::HeatShield: part = go->AddComponent<HeatShieldController>(); break;
-    case RocketPartType::FuelTank: part = go->AddComponent<FuelTankController>(); break;
-    default: part = go->AddComponent<BoosterController>(); break;
+    case RocketPartType::HeatShield:
+      part = go->AddComponent<HeatShieldController>();
+      break;
+    case RocketPartType::FuelTank:
+      part = go->AddComponent<FuelTankController>();
+      break;
+    default:
+      part = go->AddComponent<BoosterController>();
+      break;
   }
   part->ModuleData = assets.modules;
   part->meshRenderer = go->AddComponent<engine::MeshRenderer>();

@@ -68,7 +68,8 @@ RocketSlot* BuildCell(engine::World& w, engine::Transform* rocket, SlotPosition 
                  kind == RocketPartType::Booster ? engine::Ref<RocketPart>(part) : nullptr};
   // The label stands in front of the module, toward the camera (the rocket faces it turned round).
   const float front = kind == RocketPartType::Booster ? 0.4f : 0.72f;
-  LevelLabel label = BuildLevelLabel(w, &go->transform(), true, {0.0f, kind == RocketPartType::HeatShield ? -0.1f : 0.0f, front});
+  LevelLabel label =
+      BuildLevelLabel(w, &go->transform(), true, {0.0f, kind == RocketPartType::HeatShield ? -0.1f : 0.0f, front});
   cell->levelCanvas = label.canvas;
   part->levelTxt = label.text;
   if (kind == RocketPartType::Booster) {
@@ -96,8 +97,8 @@ RocketController* BuildRocket(engine::World& w, engine::Transform* parent, const
     if (!entry.materials.empty()) r->sharedMaterial = entry.materials.front();
   }
 
-  RocketSlot* fuel = BuildCell(w, &root->transform(), SlotPosition::FuelTank, RocketPartType::FuelTank,
-                               entry.fuelTankAt, assets);
+  RocketSlot* fuel =
+      BuildCell(w, &root->transform(), SlotPosition::FuelTank, RocketPartType::FuelTank, entry.fuelTankAt, assets);
   rocket->fuelTank = dynamic_cast<FuelTankController*>(fuel->slotPart.Get());
   RocketSlot* shield = BuildCell(w, &root->transform(), SlotPosition::HeatShield, RocketPartType::HeatShield,
                                  entry.heatShieldAt, assets);
@@ -106,9 +107,15 @@ RocketController* BuildRocket(engine::World& w, engine::Transform* parent, const
     RocketSlot* cell = BuildCell(w, &root->transform(), mount.position, RocketPartType::Booster, mount.at, assets);
     auto* booster = dynamic_cast<BoosterController*>(cell->slotPart.Get());
     switch (mount.side) {
-      case BoosterSide::Left: rocket->leftBoosters.emplace_back(booster); break;
-      case BoosterSide::Right: rocket->rightBoosters.emplace_back(booster); break;
-      case BoosterSide::Mid: rocket->midBoosters.emplace_back(booster); break;
+      case BoosterSide::Left:
+        rocket->leftBoosters.emplace_back(booster);
+        break;
+      case BoosterSide::Right:
+        rocket->rightBoosters.emplace_back(booster);
+        break;
+      case BoosterSide::Mid:
+        rocket->midBoosters.emplace_back(booster);
+        break;
     }
   }
   root->SetActive(true);

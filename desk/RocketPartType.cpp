@@ -20,10 +20,14 @@ constexpr std::array<std::pair<RocketPartType, std::string_view>, 8> kNames{{
 
 std::optional<RocketPartType> KindOf(SpawnPart part) {
   switch (part) {
-    case SpawnPart::Booster: return RocketPartType::Booster;
-    case SpawnPart::HeatShield: return RocketPartType::HeatShield;
-    case SpawnPart::FuelTank: return RocketPartType::FuelTank;
-    case SpawnPart::Random: break;
+    case SpawnPart::Booster:
+      return RocketPartType::Booster;
+    case SpawnPart::HeatShield:
+      return RocketPartType::HeatShield;
+    case SpawnPart::FuelTank:
+      return RocketPartType::FuelTank;
+    case SpawnPart::Random:
+      break;
   }
   return std::nullopt;
 }

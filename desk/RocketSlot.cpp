@@ -33,7 +33,8 @@ void RocketSlot::OnDisable() { subscriptions_.clear(); }
 
 engine::Transform* RocketSlot::Initialize(RocketPartType type, int level) {
   if (engine::Canvas* c = levelCanvas.Get())
-    if (c->transform().childCount() > 0) c->transform().GetChild(0)->gameObject()->SetActive(type != RocketPartType::Empty);
+    if (c->transform().childCount() > 0)
+      c->transform().GetChild(0)->gameObject()->SetActive(type != RocketPartType::Empty);
   RocketPart* part = slotPart.Get();
   if (!part) return nullptr;
   part->gameObject()->SetActive(level != 0);

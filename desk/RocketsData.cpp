@@ -121,8 +121,8 @@ std::shared_ptr<RocketsData> LoadRocketsData(engine::DataFile& f) {
     mounts.push_back(mount);
   }
   if (most > static_cast<int>(mounts.size()))
-    f.AddError("/boosterCount/max", "is " + std::to_string(most) + " but only " + std::to_string(mounts.size()) +
-                                        " mounts are listed");
+    f.AddError("/boosterCount/max",
+               "is " + std::to_string(most) + " but only " + std::to_string(mounts.size()) + " mounts are listed");
 
   for (const std::string& d : f.Array("/designs")) {
     RocketDesign design;
@@ -158,7 +158,8 @@ std::shared_ptr<RocketsData> LoadRocketsData(engine::DataFile& f) {
     e.activeSprite = "rocket/" + std::to_string(e.model);
     e.skinTexture = "rocket-skin/" + std::to_string(e.design);
     const std::string tag = "/" + std::to_string(e.model);
-    e.materials = {MakeMaterial("RocketBody" + tag, design.bodyColor), MakeMaterial("RocketTrim" + tag, design.trimColor)};
+    e.materials = {MakeMaterial("RocketBody" + tag, design.bodyColor),
+                   MakeMaterial("RocketTrim" + tag, design.trimColor)};
     e.skinmaterials = {MakeMaterial("RocketSkin", design.skinColor), e.materials[1]};
     e.slotCount = std::clamp(first + step * (e.model / std::max(1, every)), 0,
                              std::min<int>(most, static_cast<int>(mounts.size())));
@@ -205,8 +206,7 @@ void CheckRocketsData(const RocketsData& data, int entries, int maxPerSide, cons
     for (const RocketMount& m : e.boosterMounts) {
       if (!IsBoosterPosition(m.position))
         problems.push_back(at + std::string(NameOf(m.position)) + " is not a booster position");
-      if (!used.insert(m.position).second)
-        problems.push_back(at + std::string(NameOf(m.position)) + " is used twice");
+      if (!used.insert(m.position).second) problems.push_back(at + std::string(NameOf(m.position)) + " is used twice");
       ++sides[static_cast<int>(m.side)];
     }
     for (int s = 0; s < 3; ++s)

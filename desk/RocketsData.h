@@ -55,11 +55,11 @@ class RocketsData {
   struct RocketData {
     std::string name;  // display label: "Lv " + unlockLevel + a tab + rocketName
     int index = 0;
-    int unlockLevel = 0;       // the planet the model first appears on
-    std::string activeSprite;  // icon id
-    int design = 0;            // index into designs: how the rocket template builds it
-    int model = 0;             // which model of the chain (a new one every few planets)
-    std::vector<std::shared_ptr<engine::Material>> materials;      // body, trim
+    int unlockLevel = 0;                                       // the planet the model first appears on
+    std::string activeSprite;                                  // icon id
+    int design = 0;                                            // index into designs: how the rocket template builds it
+    int model = 0;                                             // which model of the chain (a new one every few planets)
+    std::vector<std::shared_ptr<engine::Material>> materials;  // body, trim
     std::vector<std::shared_ptr<engine::Material>> skinmaterials;  // "RocketSkin", trim
     std::string skinTexture;
     std::string skinRocketIcon;  // the rocket's icon as a rival (filled by CopyMatearilas)

@@ -9,10 +9,17 @@ engine::Transform* Slot::Initialize(RocketPartType, int) { return nullptr; }
 RocketPart* Slot::GetRocketPart(RocketPartType type) const {
   size_t i = 0;
   switch (type) {
-    case RocketPartType::HeatShield: i = 0; break;
-    case RocketPartType::FuelTank: i = 1; break;
-    case RocketPartType::Booster: i = 2; break;
-    default: return nullptr;
+    case RocketPartType::HeatShield:
+      i = 0;
+      break;
+    case RocketPartType::FuelTank:
+      i = 1;
+      break;
+    case RocketPartType::Booster:
+      i = 2;
+      break;
+    default:
+      return nullptr;
   }
   return i < Parts.size() ? Parts[i].Get() : nullptr;
 }

@@ -6,8 +6,8 @@ namespace Quillmark {
 
 namespace {
 constexpr std::array<std::string_view, 16> kNames{
-    "Center",       "BottomLeft",   "MiddleLeft1", "MiddleLeft2",   "TopLeft",       "BottomRight",
-    "MiddleRight1", "MiddleRight2", "TopRight",    "FuelTank",      "HeatShield",    "BoosterTen",
+    "Center",        "BottomLeft",    "MiddleLeft1",     "MiddleLeft2",    "TopLeft",    "BottomRight",
+    "MiddleRight1",  "MiddleRight2",  "TopRight",        "FuelTank",       "HeatShield", "BoosterTen",
     "BoosterEleven", "BoosterTwelve", "BoosterThirteen", "BoosterFourteen"};
 
 constexpr std::array<SlotPosition, 16> kAll = [] {

@@ -21,7 +21,8 @@ class AddPartTest : public DeskFixture {
  protected:
   void FillDeskExcept(std::vector<int> keepFree) {
     for (int i = 0; i < static_cast<int>(Assets().layout->cells.size()); ++i)
-      if (std::find(keepFree.begin(), keepFree.end(), i) == keepFree.end()) SaveDeskCell(i, RocketPartType::FuelTank, 1);
+      if (std::find(keepFree.begin(), keepFree.end(), i) == keepFree.end())
+        SaveDeskCell(i, RocketPartType::FuelTank, 1);
   }
   int CountShowing(const std::string& shows) {
     int n = 0;
@@ -81,7 +82,8 @@ TEST_F(AddPartTest, AFullDeskSaysSoAndChangesNothing) {
   Build();
   std::vector<std::string> messages;
   int added = 0;
-  auto a = EventManager::OnMessageSent.Listen([&](const std::string& text, glm::vec2, float) { messages.push_back(text); });
+  auto a =
+      EventManager::OnMessageSent.Listen([&](const std::string& text, glm::vec2, float) { messages.push_back(text); });
   auto b = EventManager::OnPartAdded.Listen([&] { ++added; });
   EXPECT_EQ(desk().AddPart(-1, SpawnPart::Random, -1), -1);
   EXPECT_EQ(desk().AddPart(3, SpawnPart::Booster, 2), -1);
@@ -149,7 +151,8 @@ TEST_F(AddPartTest, KindsThatCannotImproveTheRocketAreNotDrawn) {
 TEST_F(AddPartTest, WithEveryKindAtTheCapANewModuleIsStillOneOfTheThree) {
   FinishMergeTutorial();
   SaveMergeLevel(2);
-  for (SlotPosition p : {SlotPosition::HeatShield, SlotPosition::FuelTank, SlotPosition::BottomLeft, SlotPosition::BottomRight})
+  for (SlotPosition p :
+       {SlotPosition::HeatShield, SlotPosition::FuelTank, SlotPosition::BottomLeft, SlotPosition::BottomRight})
     SaveRocketCell(p, 2);
   Build();
   Run(0.2);

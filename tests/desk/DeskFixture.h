@@ -21,9 +21,9 @@
 #include "desk/InputManager.h"
 #include "desk/RocketPart.h"
 #include "desk/RocketPartDetector.h"
-#include "desk/StandInEffects.h"
 #include "desk/RocketSlot.h"
 #include "desk/SellButton.h"
+#include "desk/StandInEffects.h"
 #include "engine/render/Looks.h"
 #include "engine/ui/Canvas.h"
 #include "flight/CameraController.h"
@@ -134,7 +134,8 @@ class DeskFixture : public AudioFixture {
 
   // The clip the audio manager last played, "" when none since the last call.
   std::string TakeClip() {
-    auto* source = Quillmark::AudioManager::Instance() ? Quillmark::AudioManager::Instance()->effectSource.Get() : nullptr;
+    auto* source =
+        Quillmark::AudioManager::Instance() ? Quillmark::AudioManager::Instance()->effectSource.Get() : nullptr;
     if (!source || !source->clip) return "";
     std::string name = source->clip->name();
     lastClipVolume = source->volume;

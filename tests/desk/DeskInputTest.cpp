@@ -88,7 +88,8 @@ TEST_F(DeskInputTest, APressOnAButtonPicksNothingUp) {
   buttonObject->AddComponent<engine::RectTransform>()->Stretch();
   buttonObject->AddComponent<engine::Image>();
   int clicks = 0;
-  buttonObject->AddComponent<engine::Button>()->onClick.Add([&] { ++clicks; }, buttonObject->GetComponent<engine::Button>());
+  buttonObject->AddComponent<engine::Button>()->onClick.Add([&] { ++clicks; },
+                                                            buttonObject->GetComponent<engine::Button>());
   Press(ScreenOf(cell(5)));
   EXPECT_EQ(input().Grab(), nullptr);
   MoveTo(ScreenOf(cell(0)));
@@ -214,8 +215,9 @@ TEST_F(DeskInputTest, TheFirstManualBoosterMergeIntoEachLevelFromThreeOnMakesThe
     bool operator==(const Offer&) const = default;
   };
   std::vector<Offer> offers;
-  auto s = EventManager::OnModuleFirstMerge.Listen(
-      [&](int level, int index, RocketPartType type, bool onRocket) { offers.push_back({level, index, type, onRocket}); });
+  auto s = EventManager::OnModuleFirstMerge.Listen([&](int level, int index, RocketPartType type, bool onRocket) {
+    offers.push_back({level, index, type, onRocket});
+  });
   Drag(ScreenOf(cell(1)), ScreenOf(cell(0)));  // into level 3: the offer
   Run(0.4);
   Drag(ScreenOf(cell(3)), ScreenOf(cell(2)));  // into level 3 again: none

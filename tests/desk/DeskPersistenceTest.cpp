@@ -85,9 +85,8 @@ TEST_F(DeskPersistenceTest, ASaveWithACellOutOfTheListMovesAndCopiesNothing) {
   desk().SaveToPrefs();
 
   Rebuild();
-  const std::vector<std::string> expected = {"Empty",   "Empty",       "Booster 6", "HeatShield 2",
-                                             "Empty",   "Booster 1",   "Empty",     "Empty",
-                                             "FuelTank 4", "Empty",    "Empty",     "Empty"};
+  const std::vector<std::string> expected = {"Empty", "Empty", "Booster 6",  "HeatShield 2", "Empty", "Booster 1",
+                                             "Empty", "Empty", "FuelTank 4", "Empty",        "Empty", "Empty"};
   EXPECT_EQ(DeskShows(), expected);
 }
 
@@ -112,7 +111,8 @@ TEST_F(DeskPersistenceTest, WhatADeskCellCannotHoldLoadsEmpty) {
     SaveManager::SetInt(SaveManager::SlotLevel + static_cast<int>(i), cases[i].level);
   }
   Build();
-  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(Shows(cell(static_cast<int>(i))), cases[i].shows) << cases[i].what;
+  for (size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(Shows(cell(static_cast<int>(i))), cases[i].shows) << cases[i].what;
 }
 
 TEST_F(DeskPersistenceTest, OnlyThePlayersRocketWritesItsPositions) {
