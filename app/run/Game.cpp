@@ -14,6 +14,7 @@
 #include "app/run/SaveFolder.h"
 #include "app/scenes/Scenes.h"
 #include "core/CoreAssets.h"
+#include "desk/DeskAssets.h"
 #include "engine/DataAsset.h"
 #include "platform/RemoteConfig.h"
 #include "engine/Log.h"
@@ -123,6 +124,9 @@ int Game::CheckData() {
   engine::DataCheck check;
   Quillmark::Core::LoadCoreAssets(AssetsFolder(options_), check);
   sound::SoundBank::Check(AssetsFolder(options_), check);
+  std::vector<std::string> deskProblems;
+  Quillmark::Desk::LoadDeskAssets(AssetsFolder(options_), deskProblems);
+  for (auto& p : deskProblems) check.AddError(p);
   engine::DataFile ads(AssetsFolder(options_) / "ads.json");
   platform::MediationSettings::Load(ads, "", "");
   AdOverlaySettings::Load(ads);
