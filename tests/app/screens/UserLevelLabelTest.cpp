@@ -18,7 +18,7 @@ using Quillmark::Core::SaveManager;
 
 namespace {
 
-class LevelLabelTest : public FlowFixture {
+class UserLevelLabelTest : public FlowFixture {
  protected:
   // A "LEVEL n" label on the built scene's in-game screen, wired the way a screen builder wires
   // one: the setter follows the level index and draws the player's level.
@@ -43,7 +43,7 @@ class LevelLabelTest : public FlowFixture {
 
 // Regression: the setter drew a format hook that nothing installed, so every level label read
 // "LEVEL 1" whatever the save said.
-TEST_F(LevelLabelTest, ALevelLabelShowsTheStoredUserLevelNotAlwaysOne) {
+TEST_F(UserLevelLabelTest, ALevelLabelShowsTheStoredUserLevelNotAlwaysOne) {
   struct Case {
     std::string name;
     void (*store)(engine::PrefsStore&);
@@ -66,7 +66,7 @@ TEST_F(LevelLabelTest, ALevelLabelShowsTheStoredUserLevelNotAlwaysOne) {
   }
 }
 
-TEST_F(LevelLabelTest, ALevelLabelFollowsTheLevelWhenItsValueChanges) {
+TEST_F(UserLevelLabelTest, ALevelLabelFollowsTheLevelWhenItsValueChanges) {
   engine::Label* label = AddLevelLabel();
   EXPECT_EQ(label->text, "LEVEL 1");
   SaveManager::SetInt(SaveManager::UserLevel, 2);  // a landing
