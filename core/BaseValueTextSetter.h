@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/BaseLiveValue.h"
+#include "core/LetteredCurrency.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
@@ -22,11 +23,9 @@ class ITextTarget {
   virtual void SetValue(const std::string& text) = 0;
 };
 
-// The two formats a setter borrows from the economy: the wallet's lettered numbers and the
-// player's level. The wallet and the user level install theirs at start; until then a setter
-// shows plain numbers and level 0.
+// The format a setter borrows from the economy: the player's level. The user level installs it at
+// start; until then a setter shows level 0. (The lettered numbers are core's own pure function.)
 struct ValueTextFormats {
-  static inline std::function<std::string(int64_t)> letteredCurrency;  // digit size 2, currency on
   static inline std::function<int()> userLevel;
 };
 
@@ -67,7 +66,7 @@ class BaseValueTextSetter : public engine::Component {
     builder_ += prefix;
     if (isLetteredCurrency) {
       const auto v = static_cast<int64_t>(variable->Value());
-      builder_ += ValueTextFormats::letteredCurrency ? ValueTextFormats::letteredCurrency(v) : std::to_string(v);
+      builder_ += GetLetteredCurrency(v, 2, true);
     } else if (isUserLevel) {
       builder_ += std::to_string((ValueTextFormats::userLevel ? ValueTextFormats::userLevel() : 0) + 1);
     } else {

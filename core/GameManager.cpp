@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameStateVariable.h"
-#include "economy/CurrencyManager.h"
+#include "core/LevelEarnings.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "platform/ScreenSettings.h"
@@ -12,8 +12,8 @@ namespace Quillmark::Core {
 namespace {
 engine::Ref<GameManager> live;
 
-Economy::CurrencyManager* Wallet(const char* why) {
-  auto* wallet = Economy::CurrencyManager::Instance();
+ILevelEarnings* Wallet(const char* why) {
+  auto* wallet = ILevelEarnings::Current();
   if (!wallet) engine::Log().warn("GameManager: no wallet in the scene to {}", why);
   return wallet;
 }
@@ -73,7 +73,7 @@ void GameManager::OnLevelRetriedHandler() {
 }
 
 void GameManager::OnCurrencyIncreasedHandler(int amount, bool /*isAnimated*/) {
-  if (auto* wallet = Wallet("add the dollar bonus")) wallet->Increase(CurrencyType::Dollar, amount);
+  if (auto* wallet = Wallet("add the dollar bonus")) wallet->IncreaseDollars(amount);
 }
 
 void GameManager::OnHighScoreModeHandler(bool isActive) { isHighScore = isActive; }

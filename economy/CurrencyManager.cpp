@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/EventManager.h"
+#include "core/LetteredCurrency.h"
 #include "core/LongValue.h"
 #include "core/SaveManager.h"
 #include "core/SaveToLogs.h"
@@ -71,7 +72,11 @@ void CounterPunch::Restart() {
 // --- instance and keys ---------------------------------------------------------------------
 
 CurrencyManager* CurrencyManager::Instance() { return instance.Get(); }
-void CurrencyManager::SetInstance(CurrencyManager* wallet) { instance = wallet; }
+void CurrencyManager::SetInstance(CurrencyManager* wallet) {
+  instance = wallet;
+  // The game flow reaches the level's earnings through core's interface, never through the wallet.
+  Core::ILevelEarnings::SetCurrent(wallet, wallet);
+}
 
 int64_t CurrencyManager::ShopSubscriptionDollarEarningMultiplier() {
   return SaveManager::GetLong(SaveManager::shop_subscription_dollar_multiplier, 1);
@@ -126,7 +131,7 @@ void CurrencyManager::OnDestroy() {
   for (auto& coin : flyingCoins_)
     if (coin) world().Destroy(coin.Get());
   flyingCoins_.clear();
-  if (instance == this) instance.Reset();
+  if (instance == this) SetInstance(nullptr);
 }
 
 // --- totals --------------------------------------------------------------------------------
@@ -185,6 +190,8 @@ bool CurrencyManager::CheckModuleXIsAvailable() const { return Read(totalModuleX
 void CurrencyManager::MultiplyLastEarnings(int multiplier) {
   Increase(CurrencyType::Dollar, Mul64(Read(currencyForLevel), static_cast<int64_t>(multiplier) - 1));
 }
+
+void CurrencyManager::IncreaseDollars(int64_t amount) { Increase(CurrencyType::Dollar, amount); }
 
 void CurrencyManager::ClaimCurrencyForLevel(bool /*isAnimated*/) { ResetCurrencyForLevel(); }
 
@@ -267,20 +274,7 @@ void CurrencyManager::OnHighScoreModeSucceededHandler(int collected) {
 // --- lettered numbers ----------------------------------------------------------------------
 
 std::string CurrencyManager::GetLetteredCurrency(int64_t longValue, int digitSize, bool isCurrency) {
-  assert(digitSize >= 0 && digitSize <= 3 && "a lettered number shows at most three decimals");
-  digitSize = std::clamp(digitSize, 0, 3);
-  const std::string s = std::to_string(longValue);
-  const int n = static_cast<int>(s.size());
-  if (n <= 3) return isCurrency ? s : s + "m";
-  if (n >= 19) return "";
-  static constexpr const char* kLetters[] = {"K", "M", "B", "T", "Q"};
-  const int group = (n - 1) / 3;         // 1 for 4..6 characters, 5 for 16..18
-  const int headLength = n - 3 * group;  // 1, 2 or 3
-  std::string out = s.substr(0, static_cast<size_t>(headLength));
-  out += '.';
-  out += s.substr(static_cast<size_t>(headLength), static_cast<size_t>(digitSize));
-  out += isCurrency ? kLetters[group - 1] : "Km";
-  return out;
+  return Core::GetLetteredCurrency(longValue, digitSize, isCurrency);
 }
 
 // --- coin fly ------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/LevelEarnings.h"
 #include "economy/CurrencyType.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Object.h"
@@ -44,7 +45,7 @@ struct CounterPunch {
   void Restart();
 };
 
-class CurrencyManager : public engine::Component {
+class CurrencyManager : public engine::Component, public Core::ILevelEarnings {
  public:
   // --- live values (assets set by the scene builder; they outlive the scene)
   Core::LongValue* totalCurrency = nullptr;
@@ -99,13 +100,12 @@ class CurrencyManager : public engine::Component {
   // The level's dollars, already paid once, become `multiplier` times; diamonds are not multiplied.
   void MultiplyLastEarnings(int multiplier);
   // Both clear the running level's earnings (they were credited when the level succeeded).
-  void ClaimCurrencyForLevel(bool isAnimated);
-  void ResetCurrencyForLevel();
+  void ClaimCurrencyForLevel(bool isAnimated) override;
+  void ResetCurrencyForLevel() override;
+  // Increase(Dollar, amount), for the game flow's dollar bonus.
+  void IncreaseDollars(int64_t amount) override;
 
-  // The lettered text of a number: up to three characters as they are, then a head, '.', the
-  // first digitSize (at most 3) of the following digits, cut, and K, M, B, T or Q (currency) or
-  // "Km" (a distance; short ones get "m"). A minus sign counts as a character; 19 characters or
-  // more give "".
+  // The lettered text of a number (core/LetteredCurrency.h, where the rule is written down).
   static std::string GetLetteredCurrency(int64_t longValue, int digitSize, bool isCurrency);
 
   // How many coins fly for an amount: 10 below 500, 25 from 1000, else amount / 25 rounded

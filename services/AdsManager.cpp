@@ -16,8 +16,6 @@ namespace Quillmark::Services {
 using Core::SaveManager;
 using Events = QuillAnalytics::Events;
 
-Core::Action AdsManager::OnAnyAdVideoStarted;
-Core::Action AdsManager::OnAnyAdVideoStopped;
 Core::Action AdsManager::OnFirstInterstitialFinished;
 
 namespace {

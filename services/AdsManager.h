@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/AdPlayback.h"
 #include "core/DelegateList.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -44,8 +45,10 @@ class AdsManager : public engine::Component {
 
   // Plain callbacks, not bus events. Audio mutes between Started and Stopped; the no-ads popup
   // listener opens its offer on FirstInterstitialFinished. Add in OnEnable, remove in OnDisable.
-  static Core::Action OnAnyAdVideoStarted;
-  static Core::Action OnAnyAdVideoStopped;
+  // Started and Stopped are core's ad-playback actions, so listeners below the ads policy can
+  // hear them without knowing it.
+  static inline Core::Action& OnAnyAdVideoStarted = Core::AdPlayback::OnAnyAdVideoStarted;
+  static inline Core::Action& OnAnyAdVideoStopped = Core::AdPlayback::OnAnyAdVideoStopped;
   static Core::Action OnFirstInterstitialFinished;
 
   // Stored flags ("isNoAds", "isSubscribed", "first_inter").

@@ -36,9 +36,6 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
   for (const auto& problem : check.errors()) engine::Log().error("data: {}", problem);
 
   platform::EventLog::SetFolder(ctx.saveDir);
-  Quillmark::Core::ValueTextFormats::letteredCurrency = [](int64_t v) {
-    return Quillmark::Economy::CurrencyManager::GetLetteredCurrency(v, 2, true);
-  };
 
   // Boot (0), the publisher service's scene (1), then the level scenes: one serves every level,
   // since a level's content comes from the player's progress and not from its scene.

@@ -1,15 +1,15 @@
 #include "core/audio/AudioManager.h"
 
+#include "core/AdPlayback.h"
 #include "core/EventManager.h"
 #include "core/RemoteVariableSO.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "services/AdsManager.h"
 
 namespace Quillmark {
 
+using Core::AdPlayback;
 using Core::EventManager;
-using Services::AdsManager;
 
 namespace {
 // A music voice that ended this close to its track's length counts as finished; one that ended
@@ -46,8 +46,8 @@ void AudioManager::OnEnable() {
   EventManager::OnRocketLandedPlanet += {this, &AudioManager::OnRocketLandedPlanetHandler};
   EventManager::OnHitGround += {this, &AudioManager::OnHitGroundHandler};
   EventManager::OnSettingsToggled += {this, &AudioManager::OnSettingsToggledHandler};
-  AdsManager::OnAnyAdVideoStarted.Add({this, &AudioManager::OnAnyAdVideoStartedHandler});
-  AdsManager::OnAnyAdVideoStopped.Add({this, &AudioManager::OnAnyAdVideoStoppedHandler});
+  AdPlayback::OnAnyAdVideoStarted.Add({this, &AudioManager::OnAnyAdVideoStartedHandler});
+  AdPlayback::OnAnyAdVideoStopped.Add({this, &AudioManager::OnAnyAdVideoStoppedHandler});
   subscribed_ = true;
 }
 
@@ -61,8 +61,8 @@ void AudioManager::OnDisable() {
     EventManager::OnRocketLandedPlanet -= {this, &AudioManager::OnRocketLandedPlanetHandler};
     EventManager::OnHitGround -= {this, &AudioManager::OnHitGroundHandler};
     EventManager::OnSettingsToggled -= {this, &AudioManager::OnSettingsToggledHandler};
-    AdsManager::OnAnyAdVideoStarted.Remove({this, &AudioManager::OnAnyAdVideoStartedHandler});
-    AdsManager::OnAnyAdVideoStopped.Remove({this, &AudioManager::OnAnyAdVideoStoppedHandler});
+    AdPlayback::OnAnyAdVideoStarted.Remove({this, &AudioManager::OnAnyAdVideoStartedHandler});
+    AdPlayback::OnAnyAdVideoStopped.Remove({this, &AudioManager::OnAnyAdVideoStoppedHandler});
     subscribed_ = false;
   }
   if (speedArcSubscribed_) {
@@ -272,8 +272,6 @@ bool AudioManager::MusicOn() const {
   return !s || s->currentValue;
 }
 
-bool AudioManager::IsPlayers(const RocketController* rocket) const {
-  return !isPlayerRocket || isPlayerRocket(rocket);
-}
+bool AudioManager::IsPlayers(const RocketController* rocket) const { return !isPlayerRocket || isPlayerRocket(rocket); }
 
 }  // namespace Quillmark

@@ -66,7 +66,7 @@ class AudioManager : public engine::Component {
   // The next track of the playlist (wrapping).
   void NextPlay();
 
-  // Subscribed to AdsManager::OnAnyAdVideoStarted / OnAnyAdVideoStopped while enabled: every
+  // Subscribed to AdPlayback::OnAnyAdVideoStarted / OnAnyAdVideoStopped while enabled: every
   // volume this manager sets is zeroed for the length of the ad and restored after it.
   void OnAnyAdVideoStartedHandler();
   void OnAnyAdVideoStoppedHandler();
@@ -104,7 +104,7 @@ class AudioManager : public engine::Component {
   float lastEffectVol_ = 0.0f;
   float lastMusicVol_ = 0.0f;
   float lastBoosterVol_ = 0.0f;
-  int adVideos_ = 0;  // ads started and not yet stopped
+  int adVideos_ = 0;         // ads started and not yet stopped
   bool duplicate_ = false;   // a second manager, on its way out: does nothing
   bool subscribed_ = false;  // the bus handlers of OnEnable are in
   bool speedArcSubscribed_ = false;

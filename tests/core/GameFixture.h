@@ -45,7 +45,6 @@ class GameFixture : public ::testing::Test {
     Quillmark::Core::LiveValueLibrary::SetInstance(nullptr);
     Quillmark::Core::RemoteValueLibrary::SetInstance(nullptr);
     Quillmark::Core::CaptureScreenshot::SetRenderer(nullptr);
-    Quillmark::Core::ValueTextFormats::letteredCurrency = nullptr;
     Quillmark::Core::ValueTextFormats::userLevel = nullptr;
     platform::RemoteConfig::Instance().Clear();
     engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
