@@ -25,14 +25,14 @@ void GameManager::Awake() {
   // The boot builder adds this component before LevelManager, so within OnLevelRetried the
   // earnings are cleared and OnGameStarted goes out before the reload is asked for (the other
   // order would end the same way).
-  EventManager::OnGameLoaded += {this, &GameManager::OnGameLoadedHandler};
-  EventManager::OnGameStarted += {this, &GameManager::OnGameStartedHandler};
-  EventManager::OnGameSucceeded += {this, &GameManager::OnGameSucceededHandler};
-  EventManager::OnGameFailed += {this, &GameManager::OnGameFailedHandler};
-  EventManager::OnLevelProceeded += {this, &GameManager::OnLevelProceededHandler};
-  EventManager::OnLevelRetried += {this, &GameManager::OnLevelRetriedHandler};
-  EventManager::OnCurrencyIncreased += {this, &GameManager::OnCurrencyIncreasedHandler};
-  EventManager::OnHighScoreMode += {this, &GameManager::OnHighScoreModeHandler};
+  subscriptions_.Add(EventManager::OnGameLoaded, {this, &GameManager::OnGameLoadedHandler});
+  subscriptions_.Add(EventManager::OnGameStarted, {this, &GameManager::OnGameStartedHandler});
+  subscriptions_.Add(EventManager::OnGameSucceeded, {this, &GameManager::OnGameSucceededHandler});
+  subscriptions_.Add(EventManager::OnGameFailed, {this, &GameManager::OnGameFailedHandler});
+  subscriptions_.Add(EventManager::OnLevelProceeded, {this, &GameManager::OnLevelProceededHandler});
+  subscriptions_.Add(EventManager::OnLevelRetried, {this, &GameManager::OnLevelRetriedHandler});
+  subscriptions_.Add(EventManager::OnCurrencyIncreased, {this, &GameManager::OnCurrencyIncreasedHandler});
+  subscriptions_.Add(EventManager::OnHighScoreMode, {this, &GameManager::OnHighScoreModeHandler});
   live = this;
   platform::ScreenSettings::SetNeverSleep(true);
   world().time.targetFrameRate = 30;
@@ -40,6 +40,9 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
   if (live == this) live.Reset();
+  // Its own handlers first (the name-only events keep theirs through the teardown), then every
+  // bound event of the bus.
+  subscriptions_.Clear();
   EventManager::Destroy();
 }
 

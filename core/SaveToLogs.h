@@ -5,6 +5,7 @@
 // Listens only while enabled; `logs` is an asset that outlives the scene.
 #include "core/EventPayloads.h"
 #include "core/LogList.h"
+#include "core/SubscriptionSet.h"
 #include "engine/Object.h"
 
 namespace Quillmark::Core {
@@ -34,6 +35,8 @@ class SaveToLogs : public engine::Component {
 
  private:
   void FlightEnded();
+
+  SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark::Core

@@ -107,24 +107,16 @@ void CurrencyManager::Awake() {
 }
 
 void CurrencyManager::OnEnable() {
-  if (subscribed_) return;
-  EventManager::OnGameStarted += {this, &CurrencyManager::OnGameStartedHandler};
-  EventManager::OnGameSucceeded += {this, &CurrencyManager::OnGameSucceededHandler};
-  EventManager::OnHighScoreModeSucceeded += {this, &CurrencyManager::OnHighScoreModeSucceededHandler};
-  EventManager::OnRocketLandedPlanet += {this, &CurrencyManager::OnRocketLandedPlanetHandler};
-  EventManager::OnCurrencyIncreasedAnimation += {this, &CurrencyManager::OnCurrencyIncreasedAnimationHandler};
-  subscribed_ = true;
+  subscriptions_.Clear();
+  subscriptions_.Add(EventManager::OnGameStarted, {this, &CurrencyManager::OnGameStartedHandler});
+  subscriptions_.Add(EventManager::OnGameSucceeded, {this, &CurrencyManager::OnGameSucceededHandler});
+  subscriptions_.Add(EventManager::OnHighScoreModeSucceeded, {this, &CurrencyManager::OnHighScoreModeSucceededHandler});
+  subscriptions_.Add(EventManager::OnRocketLandedPlanet, {this, &CurrencyManager::OnRocketLandedPlanetHandler});
+  subscriptions_.Add(EventManager::OnCurrencyIncreasedAnimation,
+                     {this, &CurrencyManager::OnCurrencyIncreasedAnimationHandler});
 }
 
-void CurrencyManager::OnDisable() {
-  if (!subscribed_) return;
-  EventManager::OnGameStarted -= {this, &CurrencyManager::OnGameStartedHandler};
-  EventManager::OnGameSucceeded -= {this, &CurrencyManager::OnGameSucceededHandler};
-  EventManager::OnHighScoreModeSucceeded -= {this, &CurrencyManager::OnHighScoreModeSucceededHandler};
-  EventManager::OnRocketLandedPlanet -= {this, &CurrencyManager::OnRocketLandedPlanetHandler};
-  EventManager::OnCurrencyIncreasedAnimation -= {this, &CurrencyManager::OnCurrencyIncreasedAnimationHandler};
-  subscribed_ = false;
-}
+void CurrencyManager::OnDisable() { subscriptions_.Clear(); }
 
 void CurrencyManager::OnDestroy() {
   // Coins still in the air belong to this wallet's animation; they go with it.

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "core/LevelEarnings.h"
+#include "core/SubscriptionSet.h"
 #include "economy/CurrencyType.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Object.h"
@@ -135,7 +136,7 @@ class CurrencyManager : public engine::Component, public Core::ILevelEarnings {
   CounterPunch dollarIconPunch, diamondIconPunch, starIconPunch;
   CounterPunch dollarTxtPunch, diamondTxtPunch, starTxtPunch;
   std::vector<engine::Ref<engine::GameObject>> flyingCoins_;
-  bool subscribed_ = false;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark::Economy

@@ -59,15 +59,11 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::OnEnable() {
-  Core::EventManager::OnGameStarted += Core::Bind<&AdsManager::OnGameStartedHandler>(this);
-  subscribed_ = true;
+  subscriptions_.Clear();
+  subscriptions_.Add(Core::EventManager::OnGameStarted, Core::Bind<&AdsManager::OnGameStartedHandler>(this));
 }
 
-void AdsManager::OnDisable() {
-  if (!subscribed_) return;
-  Core::EventManager::OnGameStarted -= Core::Bind<&AdsManager::OnGameStartedHandler>(this);
-  subscribed_ = false;
-}
+void AdsManager::OnDisable() { subscriptions_.Clear(); }
 
 void AdsManager::OnDestroy() {
   // Answers for this manager die with its adaptor; an ad still on screen must not leave the

@@ -10,6 +10,7 @@
 
 #include "core/AdPlayback.h"
 #include "core/DelegateList.h"
+#include "core/SubscriptionSet.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
@@ -100,7 +101,7 @@ class AdsManager : public engine::Component {
   static inline engine::Ref<AdsManager> instance_;
   std::unique_ptr<MediationAdsAdaptor> adaptor_;
   int adsInFlight_ = 0;
-  bool subscribed_ = false;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark::Services

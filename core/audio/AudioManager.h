@@ -5,6 +5,7 @@
 // destroys itself. Reached through Instance().
 #include <functional>
 
+#include "core/SubscriptionSet.h"
 #include "core/audio/AudioClipCatalogue.h"
 #include "core/settings/SettingsBoolElement.h"
 #include "engine/Object.h"
@@ -106,8 +107,8 @@ class AudioManager : public engine::Component {
   float lastBoosterVol_ = 0.0f;
   int adVideos_ = 0;         // ads started and not yet stopped
   bool duplicate_ = false;   // a second manager, on its way out: does nothing
-  bool subscribed_ = false;  // the bus handlers of OnEnable are in
-  bool speedArcSubscribed_ = false;
+  Core::SubscriptionSet subscriptions_;         // the handlers of OnEnable
+  Core::SubscriptionSet speedArcSubscription_;  // added at the first lift-off with the arc on
   double trackStartedAt_ = 0.0;  // realtimeSinceStartup when the track started
   engine::RoutineHandle pitchRamp_;
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "core/SubscriptionSet.h"
 #include "core/haptics/VibrationTypes.h"
 #include "core/settings/SettingsBoolElement.h"
 #include "engine/Object.h"
@@ -78,7 +79,7 @@ class VibrationManager : public engine::Component {
   float continuousAmplitude_ = 1.0f;
   float continuousFrequency_ = 1.0f;
   float currentWeight_ = 0.0f;
-  bool subscribed_ = false;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark
