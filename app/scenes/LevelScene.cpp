@@ -10,6 +10,7 @@
 #include "core/LiveValueLibrary.h"
 #include "core/Managers.h"
 #include "core/SaveToLogs.h"
+#include "economy/CoinFly.h"
 #include "economy/CurrencyManager.h"
 #include "economy/IngameUI.h"
 #include "engine/Log.h"
@@ -203,16 +204,18 @@ void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   wallet->dollarCurrencyTxt = dollarText;
   wallet->diamondCurrencyIcon = diamondIcon;
   wallet->diamondCurrencyTxt = diamondText;
+  wallet->payout = settings.payout;
+  auto* coinFly = managers->AddComponent<Quillmark::Economy::CoinFly>();
   if (settings.coinFly) {
-    wallet->firstMoveCurve = settings.coinFly->firstMoveCurve;
-    wallet->lastMoveCurve = settings.coinFly->lastMoveCurve;
-    wallet->xMoveCurve = settings.coinFly->xMoveCurve;
+    coinFly->firstMoveCurve = settings.coinFly->firstMoveCurve;
+    coinFly->lastMoveCurve = settings.coinFly->lastMoveCurve;
+    coinFly->xMoveCurve = settings.coinFly->xMoveCurve;
   }
-  wallet->moneyImage = CoinTemplate("DollarCoin", kGold, "circle");
-  wallet->diamondImage = CoinTemplate("DiamondCoin", kDiamondBlue, "rounded");
-  wallet->totalMoneyRectTransform = dollarIcon;
-  wallet->totalDiamondRectTransform = diamondIcon;
-  wallet->UICurrencyAnim = coinCanvas->GetComponent<engine::Canvas>();
+  coinFly->moneyImage = CoinTemplate("DollarCoin", kGold, "circle");
+  coinFly->diamondImage = CoinTemplate("DiamondCoin", kDiamondBlue, "rounded");
+  coinFly->totalMoneyRectTransform = dollarIcon;
+  coinFly->totalDiamondRectTransform = diamondIcon;
+  coinFly->UICurrencyAnim = coinCanvas->GetComponent<engine::Canvas>();
   AddLevelAudio(w, managers, settings);
   managers->SetActive(true);
 }

@@ -2,7 +2,7 @@
 // The level scene (build index 2, after the boot and publisher scenes): the pad and the rocket
 // under the sky, the UI canvas with the root screens (the in-game screen with the dollar and
 // diamond counters for now), the canvas of the flying coins, and the scene's managers (the
-// Managers locator and the wallet). Rebuilt from scratch at every load; docs/scenes.md lists its
+// Managers locator, the wallet and its coin fly). Rebuilt from scratch at every load; docs/scenes.md lists its
 // objects in order.
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "core/LogList.h"
 #include "core/haptics/VibrationTypes.h"
 #include "economy/CoinFlyCurves.h"
+#include "economy/LevelPayout.h"
 
 namespace engine {
 class World;
@@ -24,6 +25,8 @@ namespace app {
 
 struct LevelSceneSettings {
   std::shared_ptr<const Quillmark::Economy::CoinFlyCurves> coinFly;
+  // The payout's tuned numbers of assets/payout.json (defaults: the shipped ones).
+  Quillmark::Economy::PayoutRules payout;
   // The play log's asset, kept by the app for the whole run; none means no play log.
   std::shared_ptr<Quillmark::Core::LogList> playLog;
   // Called once per build, before any object is made (script probes count the builds).
