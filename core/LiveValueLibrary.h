@@ -1,15 +1,18 @@
 #pragma once
-// The live value assets of assets/live-values.json, by asset name. Loaded once at start
-// (LoadCoreAssets), enabled once the store is open (EnableAll: persistent values read their saved
-// entries), and installed as the process-wide library; the assets outlive every scene. An
-// asset's name is its store key, so names are fixed once shipped (docs/save-format.md).
+// The live value assets of assets/live-values.json, by asset name. Loaded once at start (the
+// asset loader, gameassets/GameAssets.h), enabled once the store is open (EnableAll: persistent
+// values read their saved entries), and installed as the process-wide library; the assets
+// outlive every scene. An asset's name is its store key, so names are fixed once shipped
+// (docs/save-format.md).
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/FloatValue.h"
 #include "core/IntValue.h"
 #include "core/LongValue.h"
+#include "core/ValueNames.h"
 
 namespace engine {
 class DataFile;
@@ -31,8 +34,23 @@ class LiveValueLibrary {
   // Enables every asset, in file order.
   void EnableAll();
 
-  // The asset of that name and kind; a missing one is a programming error (asserts; in a release
-  // build logs and answers with a runtime stand-in).
+  // The asset a holder of the game asks for (core/ValueNames.h); the loader has checked at start
+  // that each of those names is in the file with its kind.
+  template <class T>
+  T& Get(LiveName<T> asked) {
+    if constexpr (std::is_same_v<T, IntValue>)
+      return Int(asked.name);
+    else if constexpr (std::is_same_v<T, FloatValue>)
+      return Float(asked.name);
+    else
+      return Long(asked.name);
+  }
+  // Adds to `file` one error for every name of core/ValueNames.h that the library lacks or holds
+  // as another kind, naming the holder that asks for it.
+  void CheckAsked(engine::DataFile& file) const;
+
+  // The asset of that name and kind, for tools and tests; a missing one is a programming error
+  // (asserts; in a release build logs and answers with a runtime stand-in).
   IntValue& Int(std::string_view name);
   FloatValue& Float(std::string_view name);
   LongValue& Long(std::string_view name);

@@ -89,10 +89,10 @@ engine::GameObject* ScreenPart(engine::GameObject* screen, const char* name) {
 }
 
 // The counters' numbers follow the wallet's totals, in the lettered format.
-void ShowTotal(engine::GameObject* text, const char* valueName) {
+void ShowTotal(engine::GameObject* text, Quillmark::Core::LiveName<Quillmark::Core::LongValue> value) {
   if (!text) return;
   AddWired<LongValueTextSetter>(text, [&](LongValueTextSetter& s) {
-    s.variable = &LiveValueLibrary::Instance().Long(valueName);
+    s.variable = &LiveValueLibrary::Instance().Get(value);
     s.isLetteredCurrency = true;
   });
 }
@@ -172,8 +172,8 @@ void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   engine::GameObject* dollarText = ScreenPart(ingame, level::kDollarText);
   engine::GameObject* diamondIcon = ScreenPart(ingame, level::kDiamondIcon);
   engine::GameObject* diamondText = ScreenPart(ingame, level::kDiamondText);
-  ShowTotal(dollarText, "totalCurrency");
-  ShowTotal(diamondText, "totalDiamond");
+  ShowTotal(dollarText, Quillmark::Core::LiveNames::totalCurrency);
+  ShowTotal(diamondText, Quillmark::Core::LiveNames::totalDiamond);
   AddSettingsButtonAndPopup(w, ingame, canvas);
   AddSuccessScreen(w, uiRoot);
   AddFailScreen(w, uiRoot);
@@ -194,12 +194,13 @@ void BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   if (settings.playLog) managers->AddComponent<Quillmark::Core::SaveToLogs>()->logs = settings.playLog.get();
   auto* wallet = managers->AddComponent<Quillmark::Economy::CurrencyManager>();
   auto& live = LiveValueLibrary::Instance();
-  wallet->totalCurrency = &live.Long("totalCurrency");
-  wallet->totalDiamond = &live.Long("totalDiamond");
-  wallet->totalSkipIt = &live.Long("totalSkipIt");
-  wallet->totalModuleX = &live.Long("totalModuleX");
-  wallet->currencyForLevel = &live.Long("currencyForLevel");
-  wallet->diamondForLevel = &live.Long("diamondForLevel");
+  using namespace Quillmark::Core::LiveNames;
+  wallet->totalCurrency = &live.Get(totalCurrency);
+  wallet->totalDiamond = &live.Get(totalDiamond);
+  wallet->totalSkipIt = &live.Get(totalSkipIt);
+  wallet->totalModuleX = &live.Get(totalModuleX);
+  wallet->currencyForLevel = &live.Get(currencyForLevel);
+  wallet->diamondForLevel = &live.Get(diamondForLevel);
   wallet->dollarCurrencyIcon = dollarIcon;
   wallet->dollarCurrencyTxt = dollarText;
   wallet->diamondCurrencyIcon = diamondIcon;

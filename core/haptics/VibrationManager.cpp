@@ -195,13 +195,13 @@ std::vector<TypeHapticClip> VibrationManager::LoadClips(engine::DataFile& f) {
     }
     out.push_back(std::move(c));
   }
-  for (const std::string& e : f.errors()) engine::Log().error("{}", e);
   return out;
 }
 
 std::vector<TypeHapticClip> VibrationManager::LoadClips(const std::filesystem::path& file, engine::DataCheck* check) {
   engine::DataFile f(file);
   auto clips = LoadClips(f);
+  for (const std::string& e : f.errors()) engine::Log().error("{}", e);
   if (check) check->Add(f);
   return clips;
 }

@@ -62,7 +62,8 @@ class VibrationManager : public engine::Component {
   float currentWeight() const { return currentWeight_; }
   bool HasClip(VibrationSingleType type) const { return typeHapticClipsDic_.contains(type); }
 
-  // The clips of assets/haptics.json; problems are logged and the faulty entry skipped.
+  // The clips of assets/haptics.json; problems are recorded in `file` (the second form logs them
+  // too) and the faulty entry skipped.
   static std::vector<TypeHapticClip> LoadClips(engine::DataFile& file);
   static std::vector<TypeHapticClip> LoadClips(const std::filesystem::path& file, engine::DataCheck* check = nullptr);
 

@@ -3,10 +3,12 @@
 // memory-only preferences store, no remote configuration, empty asset libraries, no play log and
 // no renderer, a hand-driven clock and wall clock, and the fixed seed, and leaves them that way
 // for the next test.
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "app/run/AppAssets.h"
 #include "core/BaseValueTextSetter.h"
 #include "core/CaptureScreenshot.h"
 #include "core/EventManager.h"
@@ -15,8 +17,10 @@
 #include "core/RemoteValueLibrary.h"
 #include "core/SaveToLogs.h"
 #include "engine/Clock.h"
+#include "engine/DataAsset.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
+#include "gameassets/GameAssets.h"
 #include "platform/RemoteConfig.h"
 
 class GameFixture : public ::testing::Test {
@@ -56,6 +60,17 @@ class GameFixture : public ::testing::Test {
   }
 
   engine::PrefsStore& store() { return engine::PrefsStore::Instance(); }
+
+  // The shipped data assets, read by start-up's own loader and installed as start-up does (the
+  // test's store is in place by then, so persistent values read it). Returns what stays for the
+  // scene builders: the payout's numbers, the coin fly's curves, the haptic clips.
+  static Quillmark::GameAssets InstallShippedAssets() {
+    engine::DataCheck report;
+    app::AppAssets assets = app::LoadAppAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", report);
+    EXPECT_TRUE(report.ok()) << (report.ok() ? "" : report.errors().front());
+    Quillmark::InstallGameAssets(assets.game);
+    return std::move(assets.game);
+  }
 
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
   std::shared_ptr<engine::ManualWallClock> wallClock = std::make_shared<engine::ManualWallClock>();
