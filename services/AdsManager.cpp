@@ -1,11 +1,11 @@
 #include "services/AdsManager.h"
 
-#include <set>
 #include <string>
 
 #include "core/EventManager.h"
 #include "core/RemoteVariableSO.h"
 #include "core/SaveManager.h"
+#include "core/WarnOnce.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "platform/analytics/MetricsService.h"
@@ -25,8 +25,7 @@ namespace {
 template <class Remote, class T>
 T Read(const Remote* remote, T shippedDefault, const char* role) {
   if (remote) return remote->value();
-  static std::set<std::string> warned;
-  if (warned.insert(role).second)
+  if (Core::WarnOnce::First(std::string("AdsManager: ") + role))
     engine::Log().error("AdsManager: no remote value wired for {}; using {}", role, shippedDefault);
   return shippedDefault;
 }

@@ -2,6 +2,7 @@
 
 #include "core/InterEventManager.h"
 #include "core/RemoteVariableSO.h"
+#include "core/WarnOnce.h"
 #include "engine/Log.h"
 #include "services/AdsManager.h"
 
@@ -16,9 +17,8 @@ QUILLMARK_INTER_EVENT_CATALOGUE(QUILLMARK_INTER_HANDLER)
 
 void InterEventListener::TryShowInter() {
   if (!remoteIsInterDependOnAction) {
-    static bool warned = false;
-    if (!warned) engine::Log().error("InterEventListener: no switch wired; player actions request no interstitials");
-    warned = true;
+    if (Core::WarnOnce::First("InterEventListener: no switch"))
+      engine::Log().error("InterEventListener: no switch wired; player actions request no interstitials");
     return;
   }
   if (!remoteIsInterDependOnAction->value()) return;

@@ -1,8 +1,7 @@
 #pragma once
-// Base of the wallet and game-flow tests: the game fixture plus what the flow keeps for the
-// process (the state asset, the event log, the wallet's static flag), the game's own live values
-// from assets/live-values.json, and helpers that make a wallet or the boot components the way
-// the scene builders do.
+// Base of the wallet and game-flow tests: the game fixture with the shipped data assets installed
+// as start-up installs them, and helpers that make a wallet or the boot components the way the
+// scene builders do.
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -30,19 +29,10 @@ class FlowFixture : public GameFixture {
 
  protected:
   FlowFixture() {
-    ResetFlow();
     calls_ = &world.AddOwnedSystem<CallsInFrame>({engine::FramePhase::Input});
     // The game's live and remote values and settings, as start-up installs them (the level
     // scene's ads policy reads its remote values at build time).
     shipped = InstallShippedAssets();
-  }
-  ~FlowFixture() override { ResetFlow(); }
-
-  static void ResetFlow() {
-    Quillmark::Core::GameStateVariable::Shared().OnEnable();
-    platform::EventLog::Reset();
-    platform::ScreenSettings::SetHandler(nullptr);
-    Quillmark::Economy::CurrencyManager::isSagaMapShowedPerPlanetSession = false;
   }
 
   Quillmark::Core::LongValue& Long(const char* name) {

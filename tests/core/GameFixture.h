@@ -1,21 +1,15 @@
 #pragma once
-// Base of the game's unit tests: every test starts from a bus with no handlers, a fresh
-// memory-only preferences store, no remote configuration, empty asset libraries, no play log and
-// no renderer, a hand-driven clock and wall clock, and the fixed seed, and leaves them that way
-// for the next test.
+// Base of the game's unit tests: every test starts with every process-wide owner reset
+// (ProcessReset.h: a bus with no handlers, a fresh memory-only preferences store, no remote
+// configuration, empty asset libraries, no play log, no renderer, the stand-ins fresh), a
+// hand-driven clock and wall clock, and the fixed seed, and leaves them that way for the next.
 #include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "app/run/AppAssets.h"
-#include "core/BaseValueTextSetter.h"
-#include "core/CaptureScreenshot.h"
-#include "core/EventManager.h"
-#include "core/InterEventManager.h"
-#include "core/LiveValueLibrary.h"
-#include "core/RemoteValueLibrary.h"
-#include "core/SaveToLogs.h"
+#include "core/ProcessReset.h"
 #include "engine/Clock.h"
 #include "engine/DataAsset.h"
 #include "engine/PrefsStore.h"
@@ -41,18 +35,8 @@ class GameFixture : public ::testing::Test {
     ResetGame();
   }
 
-  // Everything static that one test could leak into the next.
-  static void ResetGame() {
-    Quillmark::Core::EventManager::ClearAllHandlers();
-    Quillmark::Core::InterEventManager::ClearAllHandlers();
-    Quillmark::Core::SaveToLogs::instance = nullptr;
-    Quillmark::Core::LiveValueLibrary::SetInstance(nullptr);
-    Quillmark::Core::RemoteValueLibrary::SetInstance(nullptr);
-    Quillmark::Core::CaptureScreenshot::SetRenderer(nullptr);
-    Quillmark::Core::ValueTextFormats::userLevel = nullptr;
-    platform::RemoteConfig::Instance().Clear();
-    engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
-  }
+  // Everything process-wide that one test could leak into the next (ProcessReset.h).
+  static void ResetGame() { testing_support::ResetProcessState(); }
 
   void DestroyScene() {
     for (auto& go : world.objects()) world.Destroy(go.get());
