@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/BaseLiveValue.h"
+#include "core/LetteredCurrency.h"
 #include "core/SaveManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -21,12 +22,6 @@ class ITextTarget {
  public:
   virtual ~ITextTarget() = default;
   virtual void SetValue(const std::string& text) = 0;
-};
-
-// The format a setter borrows from the economy: the wallet's lettered numbers. The wallet installs
-// it at start; until then a setter shows plain numbers.
-struct ValueTextFormats {
-  static inline std::function<std::string(int64_t)> letteredCurrency;  // digit size 2, currency on
 };
 
 template <class T>
@@ -66,7 +61,7 @@ class BaseValueTextSetter : public engine::Component {
     builder_ += prefix;
     if (isLetteredCurrency) {
       const auto v = static_cast<int64_t>(variable->Value());
-      builder_ += ValueTextFormats::letteredCurrency ? ValueTextFormats::letteredCurrency(v) : std::to_string(v);
+      builder_ += GetLetteredCurrency(v, 2, true);
     } else if (isUserLevel) {
       // Straight from the save, so the label is right whatever has or has not started yet; in 64
       // bits, so even a save holding the largest int shows its successor.

@@ -2,11 +2,14 @@
 // The game's named events. Each GameAction holds an ordered handler list and two optional hooks
 // run before and after the handlers. Events are created once by a static holder (EventManager,
 // InterEventManager, or an upgrade for its own event) and live as long as that holder; components
-// add handlers when enabled and remove them when disabled.
+// add handlers when enabled and remove them when disabled, through a SubscriptionSet that
+// remembers what they added.
 //
-//   EventManager::OnLiftOff += {this, &Cockpit::OnLiftOffHandler};
-//   EventManager::OnLiftOff -= {this, &Cockpit::OnLiftOffHandler};
+//   subscriptions_.Add(EventManager::OnLiftOff, {this, &Cockpit::OnLiftOffHandler});  // OnEnable
+//   subscriptions_.Clear();                                                           // OnDisable
 //   EventManager::OnLiftOff.Raise(rocket);
+//
+// (`event += handler` and `event -= handler` underneath; tests and tools may use them directly.)
 #include <functional>
 #include <string>
 
@@ -34,47 +37,41 @@ class GameActionBase {
  protected:
   // Puts this event's DestroyEvent at the end of its creator's destroy list, so invoking that
   // list clears the events in the order they were made.
-  void JoinDestroyList(Action& destroyList) {
-    destroyList.Add(Delegate<void()>(this, &GameActionBase::DestroyEvent));
-  }
+  void JoinDestroyList(Action& destroyList) { destroyList.Add(Delegate<void()>(this, &GameActionBase::DestroyEvent)); }
 };
 
-template <class... Ts>
-class GameAction final : public GameActionBase {
-  static_assert(sizeof...(Ts) <= 4, "the game's events carry at most four values");
+namespace detail {
 
+// The body every event family shares: the handler list, the raise between the two hooks, adding
+// and removing by identity, lambda listeners and the counts. Derived is the family's own event
+// class (its constructors differ), Base its base class (name and hooks, the destroy list).
+template <class Derived, class Base, class... Ts>
+class GameActionBody : public Base {
  public:
   using Handler = Core::Handler<Ts...>;
-
-  GameAction(std::string eventName, Action& destroyList) : GameActionBase(std::move(eventName)) {
-    JoinDestroyList(destroyList);
-  }
-  // An event on no destroy list: nothing clears its handlers in bulk.
-  explicit GameAction(std::string eventName)
-    requires(sizeof...(Ts) != 2 && sizeof...(Ts) != 3)
-      : GameActionBase(std::move(eventName)) {}
+  using Base::Base;
 
   // Pre-raise hook, the handlers subscribed when the raise starts (in subscription order), then
   // the post-raise hook. Allocates nothing.
   void Raise(detail::In<Ts>... args) {
-    if (preRaiseAction) preRaiseAction();
+    if (this->preRaiseAction) this->preRaiseAction();
     action_.Invoke(args...);
-    if (postRaiseAction) postRaiseAction();
+    if (this->postRaiseAction) this->postRaiseAction();
   }
 
-  GameAction& operator+=(const Handler& handler) {
+  Derived& operator+=(const Handler& handler) {
     action_.Add(handler);
-    return *this;
+    return static_cast<Derived&>(*this);
   }
-  GameAction& operator-=(const Handler& handler) {
+  Derived& operator-=(const Handler& handler) {
     action_.Remove(handler);
-    return *this;
+    return static_cast<Derived&>(*this);
   }
   // For code with no object to name as the target (tests, wiring): the lambda runs like any
   // other handler until the returned subscription is reset or destroyed.
   template <class Fn>
   [[nodiscard]] Subscription Listen(Fn&& fn) {
-    return Subscription::Listen(*this, std::forward<Fn>(fn));
+    return Subscription::Listen(static_cast<Derived&>(*this), std::forward<Fn>(fn));
   }
 
   void DestroyEvent() override { action_.Clear(); }
@@ -83,6 +80,22 @@ class GameAction final : public GameActionBase {
 
  private:
   DelegateList<void(Ts...)> action_;
+};
+
+}  // namespace detail
+
+template <class... Ts>
+class GameAction final : public detail::GameActionBody<GameAction<Ts...>, GameActionBase, Ts...> {
+  static_assert(sizeof...(Ts) <= 4, "the game's events carry at most four values");
+  using Body = detail::GameActionBody<GameAction<Ts...>, GameActionBase, Ts...>;
+
+ public:
+  GameAction(std::string eventName, Action& destroyList) : Body(std::move(eventName)) {
+    this->JoinDestroyList(destroyList);
+  }
+  // An event on no destroy list: nothing clears its handlers in bulk.
+  explicit GameAction(std::string eventName) requires(sizeof...(Ts) != 2 && sizeof...(Ts) != 3)
+      : Body(std::move(eventName)) {}
 };
 
 }  // namespace Quillmark::Core

@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameStateVariable.h"
-#include "economy/CurrencyManager.h"
+#include "core/LevelEarnings.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "platform/ScreenSettings.h"
@@ -12,8 +12,8 @@ namespace Quillmark::Core {
 namespace {
 engine::Ref<GameManager> live;
 
-Economy::CurrencyManager* Wallet(const char* why) {
-  auto* wallet = Economy::CurrencyManager::Instance();
+ILevelEarnings* Wallet(const char* why) {
+  auto* wallet = ILevelEarnings::Current();
   if (!wallet) engine::Log().warn("GameManager: no wallet in the scene to {}", why);
   return wallet;
 }
@@ -25,14 +25,14 @@ void GameManager::Awake() {
   // The boot builder adds this component before LevelManager, so within OnLevelRetried the
   // earnings are cleared and OnGameStarted goes out before the reload is asked for (the other
   // order would end the same way).
-  EventManager::OnGameLoaded += {this, &GameManager::OnGameLoadedHandler};
-  EventManager::OnGameStarted += {this, &GameManager::OnGameStartedHandler};
-  EventManager::OnGameSucceeded += {this, &GameManager::OnGameSucceededHandler};
-  EventManager::OnGameFailed += {this, &GameManager::OnGameFailedHandler};
-  EventManager::OnLevelProceeded += {this, &GameManager::OnLevelProceededHandler};
-  EventManager::OnLevelRetried += {this, &GameManager::OnLevelRetriedHandler};
-  EventManager::OnCurrencyIncreased += {this, &GameManager::OnCurrencyIncreasedHandler};
-  EventManager::OnHighScoreMode += {this, &GameManager::OnHighScoreModeHandler};
+  subscriptions_.Add(EventManager::OnGameLoaded, {this, &GameManager::OnGameLoadedHandler});
+  subscriptions_.Add(EventManager::OnGameStarted, {this, &GameManager::OnGameStartedHandler});
+  subscriptions_.Add(EventManager::OnGameSucceeded, {this, &GameManager::OnGameSucceededHandler});
+  subscriptions_.Add(EventManager::OnGameFailed, {this, &GameManager::OnGameFailedHandler});
+  subscriptions_.Add(EventManager::OnLevelProceeded, {this, &GameManager::OnLevelProceededHandler});
+  subscriptions_.Add(EventManager::OnLevelRetried, {this, &GameManager::OnLevelRetriedHandler});
+  subscriptions_.Add(EventManager::OnCurrencyIncreased, {this, &GameManager::OnCurrencyIncreasedHandler});
+  subscriptions_.Add(EventManager::OnHighScoreMode, {this, &GameManager::OnHighScoreModeHandler});
   live = this;
   platform::ScreenSettings::SetNeverSleep(true);
   world().time.targetFrameRate = 30;
@@ -40,6 +40,9 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
   if (live == this) live.Reset();
+  // Its own handlers first (the name-only events keep theirs through the teardown), then every
+  // bound event of the bus.
+  subscriptions_.Clear();
   EventManager::Destroy();
 }
 
@@ -73,7 +76,7 @@ void GameManager::OnLevelRetriedHandler() {
 }
 
 void GameManager::OnCurrencyIncreasedHandler(int amount, bool /*isAnimated*/) {
-  if (auto* wallet = Wallet("add the dollar bonus")) wallet->Increase(CurrencyType::Dollar, amount);
+  if (auto* wallet = Wallet("add the dollar bonus")) wallet->IncreaseDollars(amount);
 }
 
 void GameManager::OnHighScoreModeHandler(bool isActive) { isHighScore = isActive; }

@@ -1,10 +1,11 @@
 #pragma once
 // Owner of the game state: turns the flow events (started, succeeded, failed, proceeded,
 // retried) into state broadcasts and forwards the developer dollar bonus to the wallet. Lives on
-// the boot object, which outlives every level scene. It subscribes once, when created, and
-// never unsubscribes: its destruction runs the bus's teardown (EventManager::Destroy), which
-// clears every bound event and so its own handlers with them.
+// the boot object, which outlives every level scene. It subscribes once, when created; its
+// destruction removes its own handlers and then runs the bus's teardown (EventManager::Destroy),
+// which clears every bound event.
 #include "core/GameState.h"
+#include "core/SubscriptionSet.h"
 #include "engine/Object.h"
 
 namespace Quillmark::Core {
@@ -41,6 +42,7 @@ class GameManager : public engine::Component {
   void OnHighScoreModeHandler(bool isActive);
 
   bool _isGameStartedPerSession = false;
+  SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark::Core

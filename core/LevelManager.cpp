@@ -32,12 +32,11 @@ std::optional<int> LevelManager::SceneIndexForLevel(int level, int sceneCount, b
 }
 
 void LevelManager::Awake() {
-  EventManager::OnGameLoaded += {this, &LevelManager::OnGameLoadedHandler};
-  EventManager::OnGameFailed += {this, &LevelManager::OnGameFailedHandler};
-  EventManager::OnLevelRetried += {this, &LevelManager::OnLevelRetriedHandler};
-  EventManager::OnGameSucceeded += {this, &LevelManager::OnGameSuccessHandler};
-  EventManager::OnRocketLandedPlanet += {this, &LevelManager::OnRocketLandedPlanetHandler};
-  subscribed_ = true;
+  subscriptions_.Add(EventManager::OnGameLoaded, {this, &LevelManager::OnGameLoadedHandler});
+  subscriptions_.Add(EventManager::OnGameFailed, {this, &LevelManager::OnGameFailedHandler});
+  subscriptions_.Add(EventManager::OnLevelRetried, {this, &LevelManager::OnLevelRetriedHandler});
+  subscriptions_.Add(EventManager::OnGameSucceeded, {this, &LevelManager::OnGameSuccessHandler});
+  subscriptions_.Add(EventManager::OnRocketLandedPlanet, {this, &LevelManager::OnRocketLandedPlanetHandler});
   LoadLevel();
 }
 
@@ -47,13 +46,7 @@ void LevelManager::OnDestroy() {
   SaveManager::SetBool(SaveManager::IsLastPlayedModeHighScore, false);
   // GameManager's teardown of the bus normally clears these already; removing them here as well
   // keeps a LevelManager that dies on its own from leaving handlers behind.
-  if (!subscribed_) return;
-  EventManager::OnGameLoaded -= {this, &LevelManager::OnGameLoadedHandler};
-  EventManager::OnGameFailed -= {this, &LevelManager::OnGameFailedHandler};
-  EventManager::OnLevelRetried -= {this, &LevelManager::OnLevelRetriedHandler};
-  EventManager::OnGameSucceeded -= {this, &LevelManager::OnGameSuccessHandler};
-  EventManager::OnRocketLandedPlanet -= {this, &LevelManager::OnRocketLandedPlanetHandler};
-  subscribed_ = false;
+  subscriptions_.Clear();
 }
 
 void LevelManager::LoadLevel() {

@@ -5,6 +5,7 @@
 // for the generated leaderboard. Lives on the boot object next to GameManager, for the whole run.
 #include <optional>
 
+#include "core/SubscriptionSet.h"
 #include "engine/Object.h"
 
 namespace Quillmark {
@@ -57,7 +58,7 @@ class LevelManager : public engine::Component {
   void OnGameSuccessHandler();
   void OnRocketLandedPlanetHandler(RocketController* rocket, int planetIndex);
 
-  bool subscribed_ = false;
+  SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark::Core

@@ -124,6 +124,23 @@ T& LiveValueLibrary::Get(std::string_view name, std::vector<std::unique_ptr<T>>&
   return *pool.back();
 }
 
+void LiveValueLibrary::CheckAsked(engine::DataFile& file) const {
+  auto check = [&](std::string_view name, std::string_view kind, const char* holder) {
+    const std::string asked = detail::AskedAs(holder, kind);
+    for (const Entry& e : entries_) {
+      if (e.name != name) continue;
+      if (e.kind != kind)
+        file.AddError("/liveValues", "\"" + e.name + "\" is " + detail::WithArticle(e.kind) + " " + asked);
+      return;
+    }
+    file.AddError("/liveValues", "no live value \"" + std::string(name) + "\" " + asked);
+  };
+#define QUILLMARK_CHECK_LIVE(getter, valueName, holder) \
+  check(#valueName, detail::LiveKindOf<detail::Live##getter>::kind, holder);
+  QUILLMARK_LIVE_VALUES_ASKED(QUILLMARK_CHECK_LIVE)
+#undef QUILLMARK_CHECK_LIVE
+}
+
 IntValue& LiveValueLibrary::Int(std::string_view name) { return Get(name, ints_); }
 FloatValue& LiveValueLibrary::Float(std::string_view name) { return Get(name, floats_); }
 LongValue& LiveValueLibrary::Long(std::string_view name) { return Get(name, longs_); }

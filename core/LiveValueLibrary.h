@@ -1,15 +1,18 @@
 #pragma once
-// The live value assets of assets/live-values.json, by asset name. Loaded once at start
-// (LoadCoreAssets), enabled once the store is open (EnableAll: persistent values read their saved
-// entries), and installed as the process-wide library; the assets outlive every scene. An
-// asset's name is its store key, so names are fixed once shipped (docs/save-format.md).
+// The live value assets of assets/live-values.json, by asset name. Loaded once at start (the
+// asset loader, gameassets/GameAssets.h), enabled once the store is open (EnableAll: persistent
+// values read their saved entries), and installed as the process-wide library; the assets
+// outlive every scene. An asset's name is its store key, so names are fixed once shipped
+// (docs/save-format.md).
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/FloatValue.h"
 #include "core/IntValue.h"
 #include "core/LongValue.h"
+#include "core/ValueNames.h"
 
 namespace engine {
 class DataFile;
@@ -31,7 +34,22 @@ class LiveValueLibrary {
   // Enables every asset, in file order.
   void EnableAll();
 
-  // The asset of that name and kind. A missing one (code and asset file disagree) logs one error
+  // The asset a holder of the game asks for (core/ValueNames.h); the loader has checked at start
+  // that each of those names is in the file with its kind.
+  template <class T>
+  T& Get(LiveName<T> asked) {
+    if constexpr (std::is_same_v<T, IntValue>)
+      return Int(asked.name);
+    else if constexpr (std::is_same_v<T, FloatValue>)
+      return Float(asked.name);
+    else
+      return Long(asked.name);
+  }
+  // Adds to `file` one error for every name of core/ValueNames.h that the library lacks or holds
+  // as another kind, naming the holder that asks for it.
+  void CheckAsked(engine::DataFile& file) const;
+
+  // The asset of that name and kind, for tools and tests. A missing one (code and asset file disagree) logs one error
   // naming it and answers with a runtime stand-in that later calls share, in every build, so a
   // debug build fails the same way as the shipped game instead of stopping.
   IntValue& Int(std::string_view name);

@@ -81,6 +81,24 @@ const T& RemoteValueLibrary::Get(std::string_view name) const {
   return standIn;
 }
 
+void RemoteValueLibrary::CheckAsked(engine::DataFile& file) const {
+  auto check = [&](std::string_view name, std::string_view kind, const char* holder, bool found) {
+    const RemoteValueBase* v = Find(name);
+    if (found) return;
+    const std::string asked = detail::AskedAs(holder, kind);
+    if (!v)
+      file.AddError("/remoteValues", "no remote value \"" + std::string(name) + "\" " + asked);
+    else
+      file.AddError("/remoteValues",
+                    "\"" + std::string(name) + "\" is " + detail::WithArticle(v->KindName()) + " " + asked);
+  };
+#define QUILLMARK_CHECK_REMOTE(getter, valueName, holder)                       \
+  check(#valueName, detail::RemoteKindOf<detail::Remote##getter>::kind, holder, \
+        dynamic_cast<const detail::Remote##getter*>(Find(#valueName)) != nullptr);
+  QUILLMARK_REMOTE_VALUES_ASKED(QUILLMARK_CHECK_REMOTE)
+#undef QUILLMARK_CHECK_REMOTE
+}
+
 const RemoteBoolSO& RemoteValueLibrary::Bool(std::string_view name) const { return Get<RemoteBoolSO>(name); }
 const RemoteIntegerSO& RemoteValueLibrary::Integer(std::string_view name) const { return Get<RemoteIntegerSO>(name); }
 const RemoteFloatSO& RemoteValueLibrary::Float(std::string_view name) const { return Get<RemoteFloatSO>(name); }

@@ -13,16 +13,13 @@ SaveToLogs::~SaveToLogs() {
 void SaveToLogs::Awake() { instance = this; }
 
 void SaveToLogs::OnEnable() {
-  EventManager::OnLiftOff += Bind<&SaveToLogs::OnLiftOffHandler>(this);
-  EventManager::OnFuelEmpty += Bind<&SaveToLogs::OnFuelEmptyHandler>(this);
-  EventManager::OnHeatMax += Bind<&SaveToLogs::OnHeatMaxHandler>(this);
+  subscriptions_.Clear();
+  subscriptions_.Add(EventManager::OnLiftOff, Bind<&SaveToLogs::OnLiftOffHandler>(this));
+  subscriptions_.Add(EventManager::OnFuelEmpty, Bind<&SaveToLogs::OnFuelEmptyHandler>(this));
+  subscriptions_.Add(EventManager::OnHeatMax, Bind<&SaveToLogs::OnHeatMaxHandler>(this));
 }
 
-void SaveToLogs::OnDisable() {
-  EventManager::OnLiftOff -= Bind<&SaveToLogs::OnLiftOffHandler>(this);
-  EventManager::OnFuelEmpty -= Bind<&SaveToLogs::OnFuelEmptyHandler>(this);
-  EventManager::OnHeatMax -= Bind<&SaveToLogs::OnHeatMaxHandler>(this);
-}
+void SaveToLogs::OnDisable() { subscriptions_.Clear(); }
 
 // The scene builder sets `logs`; without it the entries have nowhere to go. That is the builder's
 // mistake, reported once per component in every build; the game itself plays on without a log.

@@ -5,6 +5,7 @@
 // Listens only while enabled; `logs` is an asset that outlives the scene.
 #include "core/EventPayloads.h"
 #include "core/LogList.h"
+#include "core/SubscriptionSet.h"
 #include "engine/Object.h"
 
 namespace Quillmark::Core {
@@ -37,6 +38,7 @@ class SaveToLogs : public engine::Component {
   bool HasLogs();
 
   bool missingLogsReported_ = false;
+  SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark::Core

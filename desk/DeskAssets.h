@@ -12,6 +12,10 @@
 #include "desk/ModuleDataSO.h"
 #include "desk/RocketsData.h"
 
+namespace engine {
+class DataCheck;
+}
+
 namespace Quillmark {
 
 struct DeskAssets {
@@ -27,6 +31,8 @@ namespace Desk {
 // boosters a side. Every problem is one line ("<file>: <field>: <message>") added to
 // `problems`; the assets are made from defaults where a file failed, so a run can go on.
 DeskAssets LoadDeskAssets(const std::filesystem::path& assetsFolder, std::vector<std::string>& problems);
+// The same, reporting each file and its problems to the game's one asset check.
+DeskAssets LoadDeskAssets(const std::filesystem::path& assetsFolder, engine::DataCheck& report);
 
 }  // namespace Desk
 

@@ -3,25 +3,19 @@
 // the level scene (rebuilt with every load); it registers itself as Instance when created and
 // clears it when destroyed. The totals are persistent live values (assets that outlive the
 // scene), so the wallet needs no save call of its own. It pays a level on success, on a planet
-// landing and on a high-score-mode success, formats every large number of the game
-// (GetLetteredCurrency) and flies coins to the counters on request.
+// landing and on a high-score-mode success (the rules: economy/LevelPayout.h) and names the
+// game's lettered number format (GetLetteredCurrency). The coins that fly to the counters are
+// CoinFly's, a component of their own.
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include <glm/glm.hpp>
-
+#include "core/LevelEarnings.h"
+#include "core/SubscriptionSet.h"
 #include "economy/CurrencyType.h"
-#include "engine/AnimationCurve.h"
+#include "economy/LevelPayout.h"
 #include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/World.h"
 #include "engine/tween/TweenHandle.h"
-
-namespace engine {
-class Canvas;
-}
 
 namespace Quillmark {
 class RocketController;
@@ -44,7 +38,7 @@ struct CounterPunch {
   void Restart();
 };
 
-class CurrencyManager : public engine::Component {
+class CurrencyManager : public engine::Component, public Core::ILevelEarnings {
  public:
   // --- live values (assets set by the scene builder; they outlive the scene)
   Core::LongValue* totalCurrency = nullptr;
@@ -61,15 +55,8 @@ class CurrencyManager : public engine::Component {
   // Set by the saga map when it opens by itself after a landing, cleared at the next landing.
   static inline bool isSagaMapShowedPerPlanetSession = false;
 
-  // --- coin fly animation
-  engine::AnimationCurve firstMoveCurve;                      // phase 1 progress
-  engine::AnimationCurve lastMoveCurve;                       // phase 2 progress
-  engine::AnimationCurve xMoveCurve;                          // phase 2 sideways swing
-  engine::Template moneyImage;                                // one flying dollar coin (a UI image)
-  engine::Template diamondImage;                              // one flying diamond
-  engine::Ref<engine::GameObject> totalMoneyRectTransform;    // where dollars land (the counter)
-  engine::Ref<engine::GameObject> totalDiamondRectTransform;  // where diamonds land
-  engine::Ref<engine::Canvas> UICurrencyAnim;                 // parent canvas of the flying coins
+  // The payout's tuned numbers (assets/payout.json), handed in by the scene builder.
+  PayoutRules payout;
 
   // The running flight's score in metres. The level builder points it at the flight's score
   // keeper; with none wired it reads 0. The best score is read from the store ("HighScore").
@@ -99,20 +86,13 @@ class CurrencyManager : public engine::Component {
   // The level's dollars, already paid once, become `multiplier` times; diamonds are not multiplied.
   void MultiplyLastEarnings(int multiplier);
   // Both clear the running level's earnings (they were credited when the level succeeded).
-  void ClaimCurrencyForLevel(bool isAnimated);
-  void ResetCurrencyForLevel();
+  void ClaimCurrencyForLevel(bool isAnimated) override;
+  void ResetCurrencyForLevel() override;
+  // Increase(Dollar, amount), for the game flow's dollar bonus.
+  void IncreaseDollars(int64_t amount) override;
 
-  // The lettered text of a number: up to three characters as they are, then a head, '.', the
-  // first digitSize (at most 3) of the following digits, cut, and K, M, B, T or Q (currency) or
-  // "Km" (a distance; short ones get "m"). A minus sign counts as a character; 19 characters or
-  // more give "".
+  // The lettered text of a number (core/LetteredCurrency.h, where the rule is written down).
   static std::string GetLetteredCurrency(int64_t longValue, int digitSize, bool isCurrency);
-
-  // How many coins fly for an amount: 10 below 500, 25 from 1000, else amount / 25 rounded
-  // half to even.
-  static int CoinCount(int64_t amount);
-  // Coins in flight right now (the animation's own objects).
-  int flyingCoinCount() const;
 
   void Awake() override;
   void OnEnable() override;
@@ -124,18 +104,15 @@ class CurrencyManager : public engine::Component {
   void OnGameSucceededHandler();
   void OnHighScoreModeSucceededHandler(int collected);
   void OnRocketLandedPlanetHandler(RocketController* rocket, int planetIndex);
-  void OnCurrencyIncreasedAnimationHandler(int64_t amount, glm::vec3 position, bool isDollar);
 
   void PayLevel();
+  // What the payout depends on, read from the store and the flight as the level ends.
+  PayoutProgress ReadProgress() const;
   void Change(CurrencyType currency, int64_t amount, bool add);
-  engine::Routine FlyCoins(engine::Template coin, engine::Ref<engine::GameObject> end, glm::vec2 from, int64_t amount);
-  // Screen pixels (input coordinates) to the coin canvas's units, from its bottom left.
-  glm::vec2 ToCanvas(glm::vec2 screen) const;
 
   CounterPunch dollarIconPunch, diamondIconPunch, starIconPunch;
   CounterPunch dollarTxtPunch, diamondTxtPunch, starTxtPunch;
-  std::vector<engine::Ref<engine::GameObject>> flyingCoins_;
-  bool subscribed_ = false;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark::Economy

@@ -10,26 +10,16 @@ namespace Quillmark::Economy {
 using Core::EventManager;
 
 void IngameUI::OnEnable() {
-  if (subscribed_) return;
-  EventManager::OnLiftOff += {this, &IngameUI::OnLiftOffHandler};
-  EventManager::OnLevelProceeded += {this, &IngameUI::OnLevelProceededHandler};
-  EventManager::OnLevelRetried += {this, &IngameUI::OnLevelRetriedHandler};
-  EventManager::OnPlanetsCanvasVisualChanged += {this, &IngameUI::OnPopupVisualChangedHandler};
-  EventManager::OnShopPanelVisualChanged += {this, &IngameUI::OnPopupVisualChangedHandler};
-  EventManager::OnSkillSelectionUIVisualChanged += {this, &IngameUI::OnPopupVisualChangedHandler};
-  subscribed_ = true;
+  subscriptions_.Clear();
+  subscriptions_.Add(EventManager::OnLiftOff, {this, &IngameUI::OnLiftOffHandler});
+  subscriptions_.Add(EventManager::OnLevelProceeded, {this, &IngameUI::OnLevelProceededHandler});
+  subscriptions_.Add(EventManager::OnLevelRetried, {this, &IngameUI::OnLevelRetriedHandler});
+  subscriptions_.Add(EventManager::OnPlanetsCanvasVisualChanged, {this, &IngameUI::OnPopupVisualChangedHandler});
+  subscriptions_.Add(EventManager::OnShopPanelVisualChanged, {this, &IngameUI::OnPopupVisualChangedHandler});
+  subscriptions_.Add(EventManager::OnSkillSelectionUIVisualChanged, {this, &IngameUI::OnPopupVisualChangedHandler});
 }
 
-void IngameUI::OnDisable() {
-  if (!subscribed_) return;
-  EventManager::OnLiftOff -= {this, &IngameUI::OnLiftOffHandler};
-  EventManager::OnLevelProceeded -= {this, &IngameUI::OnLevelProceededHandler};
-  EventManager::OnLevelRetried -= {this, &IngameUI::OnLevelRetriedHandler};
-  EventManager::OnPlanetsCanvasVisualChanged -= {this, &IngameUI::OnPopupVisualChangedHandler};
-  EventManager::OnShopPanelVisualChanged -= {this, &IngameUI::OnPopupVisualChangedHandler};
-  EventManager::OnSkillSelectionUIVisualChanged -= {this, &IngameUI::OnPopupVisualChangedHandler};
-  subscribed_ = false;
-}
+void IngameUI::OnDisable() { subscriptions_.Clear(); }
 
 void IngameUI::Start() {
   ShowHomeByPlanet();
@@ -41,7 +31,9 @@ void IngameUI::OnClickHomeButton() {
   PlayUiSound("settings_button", 0.3f);
 }
 
-void IngameUI::ShowHomeByPlanet() { SetHomeVisible(Core::SaveManager::GetInt(Core::SaveManager::currentPlanet, 0) > 0); }
+void IngameUI::ShowHomeByPlanet() {
+  SetHomeVisible(Core::SaveManager::GetInt(Core::SaveManager::currentPlanet, 0) > 0);
+}
 
 void IngameUI::SetHomeVisible(bool on) {
   if (engine::GameObject* home = homeButton.Get()) home->SetActive(on);

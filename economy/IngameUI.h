@@ -4,6 +4,7 @@
 // button, which opens the saga map, shows only beyond the first planet and hides in flight and
 // while a shop, planets or skill popup is open. A scene component of the level scene; its
 // handlers are subscribed while it is enabled.
+#include "core/SubscriptionSet.h"
 #include "core/ui/RootUIBase.h"
 #include "engine/Ref.h"
 
@@ -35,7 +36,7 @@ class IngameUI : public RootUIBase {
   void OnLevelRetriedHandler();
   void OnPopupVisualChangedHandler(PopupBase* popup);
 
-  bool subscribed_ = false;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark::Economy

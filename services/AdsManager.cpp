@@ -1,11 +1,11 @@
 #include "services/AdsManager.h"
 
-#include <set>
 #include <string>
 
 #include "core/EventManager.h"
 #include "core/RemoteVariableSO.h"
 #include "core/SaveManager.h"
+#include "core/WarnOnce.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "platform/analytics/MetricsService.h"
@@ -16,8 +16,6 @@ namespace Quillmark::Services {
 using Core::SaveManager;
 using Events = QuillAnalytics::Events;
 
-Core::Action AdsManager::OnAnyAdVideoStarted;
-Core::Action AdsManager::OnAnyAdVideoStopped;
 Core::Action AdsManager::OnFirstInterstitialFinished;
 
 namespace {
@@ -27,8 +25,7 @@ namespace {
 template <class Remote, class T>
 T Read(const Remote* remote, T shippedDefault, const char* role) {
   if (remote) return remote->value();
-  static std::set<std::string> warned;
-  if (warned.insert(role).second)
+  if (Core::WarnOnce::First(std::string("AdsManager: ") + role))
     engine::Log().error("AdsManager: no remote value wired for {}; using {}", role, shippedDefault);
   return shippedDefault;
 }
@@ -61,15 +58,11 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::OnEnable() {
-  Core::EventManager::OnGameStarted += Core::Bind<&AdsManager::OnGameStartedHandler>(this);
-  subscribed_ = true;
+  subscriptions_.Clear();
+  subscriptions_.Add(Core::EventManager::OnGameStarted, Core::Bind<&AdsManager::OnGameStartedHandler>(this));
 }
 
-void AdsManager::OnDisable() {
-  if (!subscribed_) return;
-  Core::EventManager::OnGameStarted -= Core::Bind<&AdsManager::OnGameStartedHandler>(this);
-  subscribed_ = false;
-}
+void AdsManager::OnDisable() { subscriptions_.Clear(); }
 
 void AdsManager::OnDestroy() {
   // Answers for this manager die with its adaptor; an ad still on screen must not leave the

@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/AdPlayback.h"
 #include "core/DelegateList.h"
+#include "core/SubscriptionSet.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
@@ -44,8 +46,10 @@ class AdsManager : public engine::Component {
 
   // Plain callbacks, not bus events. Audio mutes between Started and Stopped; the no-ads popup
   // listener opens its offer on FirstInterstitialFinished. Add in OnEnable, remove in OnDisable.
-  static Core::Action OnAnyAdVideoStarted;
-  static Core::Action OnAnyAdVideoStopped;
+  // Started and Stopped are core's ad-playback actions, so listeners below the ads policy can
+  // hear them without knowing it.
+  static inline Core::Action& OnAnyAdVideoStarted = Core::AdPlayback::OnAnyAdVideoStarted;
+  static inline Core::Action& OnAnyAdVideoStopped = Core::AdPlayback::OnAnyAdVideoStopped;
   static Core::Action OnFirstInterstitialFinished;
 
   // Stored flags ("isNoAds", "isSubscribed", "first_inter").
@@ -97,7 +101,7 @@ class AdsManager : public engine::Component {
   static inline engine::Ref<AdsManager> instance_;
   std::unique_ptr<MediationAdsAdaptor> adaptor_;
   int adsInFlight_ = 0;
-  bool subscribed_ = false;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark::Services

@@ -55,15 +55,12 @@ void ControllerAppMetrics::Awake() {
 void ControllerAppMetrics::OnEnable() {
   // A copy on its way out never listens.
   if (!registered_) return;
-  Core::EventManager::OnGameSucceeded += Core::Bind<&ControllerAppMetrics::OnGameSucceededHandler>(this);
-  subscribed_ = true;
+  subscriptions_.Clear();
+  subscriptions_.Add(Core::EventManager::OnGameSucceeded,
+                     Core::Bind<&ControllerAppMetrics::OnGameSucceededHandler>(this));
 }
 
-void ControllerAppMetrics::OnDisable() {
-  if (!subscribed_) return;
-  Core::EventManager::OnGameSucceeded -= Core::Bind<&ControllerAppMetrics::OnGameSucceededHandler>(this);
-  subscribed_ = false;
-}
+void ControllerAppMetrics::OnDisable() { subscriptions_.Clear(); }
 
 void ControllerAppMetrics::OnDestroy() {
   impressions_.Reset();

@@ -6,6 +6,7 @@
 // from creation to destruction and to OnGameSucceeded while enabled.
 #include <vector>
 
+#include "core/SubscriptionSet.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "platform/ads/AdPresenter.h"
@@ -39,7 +40,7 @@ class ControllerAppMetrics : public engine::Component {
   static inline engine::Ref<ControllerAppMetrics> instance_;
   platform::NotifierSubscription impressions_;
   bool registered_ = false;
-  bool subscribed_ = false;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark::Services

@@ -2,6 +2,7 @@
 
 #include "core/InterEventManager.h"
 #include "core/RemoteVariableSO.h"
+#include "core/WarnOnce.h"
 #include "engine/Log.h"
 #include "services/AdsManager.h"
 
@@ -16,9 +17,8 @@ QUILLMARK_INTER_EVENT_CATALOGUE(QUILLMARK_INTER_HANDLER)
 
 void InterEventListener::TryShowInter() {
   if (!remoteIsInterDependOnAction) {
-    static bool warned = false;
-    if (!warned) engine::Log().error("InterEventListener: no switch wired; player actions request no interstitials");
-    warned = true;
+    if (Core::WarnOnce::First("InterEventListener: no switch"))
+      engine::Log().error("InterEventListener: no switch wired; player actions request no interstitials");
     return;
   }
   if (!remoteIsInterDependOnAction->value()) return;
@@ -33,20 +33,13 @@ void InterEventListener::TryShowInter() {
 
 // In the order of InterEventManager's catalogue.
 void InterEventListener::OnEnable() {
+  subscriptions_.Clear();
 #define QUILLMARK_INTER_SUBSCRIBE(eventName) \
-  InterEventManager::eventName += Core::Bind<&InterEventListener::eventName##Handler>(this);
+  subscriptions_.Add(InterEventManager::eventName, Core::Bind<&InterEventListener::eventName##Handler>(this));
   QUILLMARK_INTER_EVENT_CATALOGUE(QUILLMARK_INTER_SUBSCRIBE)
 #undef QUILLMARK_INTER_SUBSCRIBE
-  subscribed_ = true;
 }
 
-void InterEventListener::OnDisable() {
-  if (!subscribed_) return;
-#define QUILLMARK_INTER_UNSUBSCRIBE(eventName) \
-  InterEventManager::eventName -= Core::Bind<&InterEventListener::eventName##Handler>(this);
-  QUILLMARK_INTER_EVENT_CATALOGUE(QUILLMARK_INTER_UNSUBSCRIBE)
-#undef QUILLMARK_INTER_UNSUBSCRIBE
-  subscribed_ = false;
-}
+void InterEventListener::OnDisable() { subscriptions_.Clear(); }
 
 }  // namespace Quillmark::Services

@@ -5,6 +5,7 @@
 // from enabling to disabling; it keeps no state between requests.
 #include <functional>
 
+#include "core/SubscriptionSet.h"
 #include "engine/Object.h"
 #include "platform/analytics/AnalyticsParams.h"
 
@@ -50,7 +51,7 @@ class InterEventListener : public engine::Component {
   void OnDisable() override;
 
  private:
-  bool subscribed_ = false;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark::Services

@@ -1,6 +1,7 @@
 #include "services/QuillAnalytics.h"
 
 #include "core/IntValue.h"
+#include "core/WarnOnce.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "platform/analytics/PublisherEvents.h"
@@ -80,9 +81,8 @@ void QuillAnalytics::OnDestroy() {
 int QuillAnalytics::CurrentLevel() {
   QuillAnalytics* a = instance();
   if (a && a->levelIndex) return a->levelIndex->Value();
-  static bool warned = false;
-  if (!warned) engine::Log().warn("analytics: no level index wired; events carry level 0");
-  warned = true;
+  if (Core::WarnOnce::First("analytics: no level index"))
+    engine::Log().warn("analytics: no level index wired; events carry level 0");
   return 0;
 }
 

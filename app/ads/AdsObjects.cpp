@@ -18,7 +18,7 @@ AnalyticsObjects AddAnalyticsObjects(engine::World& world) {
   auto* analyticsObject = world.CreateObject("QuillAnalytics");
   analyticsObject->SetActive(false);
   made.analytics = analyticsObject->AddComponent<Services::QuillAnalytics>();
-  made.analytics->levelIndex = &Core::LiveValueLibrary::Instance().Int("levelIndex");
+  made.analytics->levelIndex = &Core::LiveValueLibrary::Instance().Get(Core::LiveNames::levelIndex);
   analyticsObject->SetActive(true);
   made.metrics = world.CreateObject("ControllerAppMetrics")->AddComponent<Services::ControllerAppMetrics>();
   return made;
@@ -31,18 +31,18 @@ AdsObjects AddAdsObjects(engine::World& world, engine::Ref<engine::Canvas> banne
   auto* adsObject = world.CreateObject("AdsManager");
   adsObject->SetActive(false);  // wired before Awake reads the fields
   made.ads = adsObject->AddComponent<Services::AdsManager>();
-  made.ads->remoteIsRewardedResetsInterTimer = &remote.Bool("remoteIsRewardedResetsInterTimer");
-  made.ads->remoteInterTimer = &remote.Float("remoteInterTimer");
-  made.ads->remotePersistentInterTimer = &remote.Bool("remotePersistentInterTimer");
-  made.ads->remoteGameSpeedAffectsInterTimer = &remote.Bool("remoteGameSpeedAffectsInterTimer");
-  made.ads->remoteInterStartLevel = &remote.Integer("remoteInterStartLevel");
+  made.ads->remoteIsRewardedResetsInterTimer = &remote.Get(Core::RemoteNames::remoteIsRewardedResetsInterTimer);
+  made.ads->remoteInterTimer = &remote.Get(Core::RemoteNames::remoteInterTimer);
+  made.ads->remotePersistentInterTimer = &remote.Get(Core::RemoteNames::remotePersistentInterTimer);
+  made.ads->remoteGameSpeedAffectsInterTimer = &remote.Get(Core::RemoteNames::remoteGameSpeedAffectsInterTimer);
+  made.ads->remoteInterStartLevel = &remote.Get(Core::RemoteNames::remoteInterStartLevel);
   made.ads->bannerCanvas = bannerCanvas;
   adsObject->SetActive(true);
 
   auto* listenerObject = world.CreateObject("InterEventListener");
   listenerObject->SetActive(false);
   made.listener = listenerObject->AddComponent<Services::InterEventListener>();
-  made.listener->remoteIsInterDependOnAction = &remote.Bool("remoteIsInterDependOnAction");
+  made.listener->remoteIsInterDependOnAction = &remote.Get(Core::RemoteNames::remoteIsInterDependOnAction);
   made.listener->activePanelParams = std::move(activePanelParams);
   listenerObject->SetActive(true);
   return made;

@@ -19,8 +19,8 @@ namespace app {
 
 namespace {
 
-void TotalRow(const char* caption, const char* valueName) {
-  const int64_t v = Quillmark::Core::LiveValueLibrary::Instance().Long(valueName).Value();
+void TotalRow(const char* caption, Quillmark::Core::LiveName<Quillmark::Core::LongValue> value) {
+  const int64_t v = Quillmark::Core::LiveValueLibrary::Instance().Get(value).Value();
   ImGui::Text("%-10s %s", caption, Quillmark::Economy::CurrencyManager::GetLetteredCurrency(v, 2, true).c_str());
 }
 
@@ -78,10 +78,11 @@ void DevPanel::Draw(engine::World& world) {
   ImGui::Begin("Developer panel (F1)", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
   ImGui::Text("scene      %s", world.activeSceneName().c_str());
   ImGui::Text("state      %s", Quillmark::GameStateName(Quillmark::Core::GameStateVariable::Shared().state));
-  TotalRow("dollars", "totalCurrency");
-  TotalRow("diamonds", "totalDiamond");
-  TotalRow("level $", "currencyForLevel");
-  TotalRow("level gems", "diamondForLevel");
+  using namespace Quillmark::Core::LiveNames;
+  TotalRow("dollars", totalCurrency);
+  TotalRow("diamonds", totalDiamond);
+  TotalRow("level $", currencyForLevel);
+  TotalRow("level gems", diamondForLevel);
   ImGui::Separator();
   for (const auto& action : Quillmark::Core::DemoController::Actions())
     if (ImGui::Button(action.name)) script::QueueForNextFrame(world, action.run);

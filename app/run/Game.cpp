@@ -6,24 +6,20 @@
 #include <thread>
 
 #include "app/ads/AdOverlay.h"
-#include "app/ads/AdOverlaySettings.h"
 #include "app/audio/SdlMixerBackend.h"
 #include "app/haptics/ControllerRumble.h"
+#include "app/run/AppAssets.h"
 #include "app/run/Display.h"
-#include "app/sound/SoundBank.h"
 #include "app/run/SaveFolder.h"
 #include "app/scenes/Scenes.h"
-#include "core/CoreAssets.h"
-#include "desk/DeskAssets.h"
 #include "engine/DataAsset.h"
-#include "platform/RemoteConfig.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/DataAsset.h"
 #include "platform/Haptics.h"
+#include "platform/RemoteConfig.h"
 #include "platform/ads/AdsMode.h"
 #include "platform/ads/MediationService.h"
 #include "platform/ads/MediationSettings.h"
@@ -56,6 +52,16 @@ std::filesystem::path AssetsFolder(const Options& o) {
 }
 
 bool Game::Setup(std::string& error) {
+  // The tuned numbers come first: a broken asset stops start-up before the save folder or
+  // anything else is touched, with the same lines --check-data prints.
+  engine::DataCheck report;
+  AppAssets assets = LoadAppAssets(AssetsFolder(options_), report);
+  if (!report.ok()) {
+    error = "the data assets have problems:";
+    for (auto& e : report.errors()) error += "\n  " + e;
+    return false;
+  }
+
   saveDir_ = ResolveSaveFolder(options_.saveDir);
   if (!PrepareSaveFolder(saveDir_, options_.freshSave, error)) return false;
   engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>(saveDir_ / "prefs.db"));
@@ -71,75 +77,40 @@ bool Game::Setup(std::string& error) {
     engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(manualClock_));
   }
   world_->AddOwnedSystem<StoreCommitSystem>({engine::FramePhase::EndOfFrame});
-  AdOverlaySettings adOverlay;
-  if (!SetupAds(seed, adOverlay, error)) return false;
+  SetupAds(seed, assets.game.mediation);
 
-  // The tuned numbers come first: a broken asset stops start-up with one clear message.
-  engine::DataCheck check;
-  if (!Quillmark::Core::LoadCoreAssets(AssetsFolder(options_), check)) {
-    error = "the data assets have problems:";
-    for (auto& e : check.errors()) error += "\n  " + e;
-    return false;
-  }
+  // The store is open: the live values may read it now.
+  Quillmark::InstallGameAssets(assets.game);
   platform::RemoteConfig::Instance().LoadAtStart(saveDir_, options_.remoteConfig);
 
-  SceneContext ctx{AssetsFolder(options_), saveDir_, &probes_};
+  SceneContext ctx{AssetsFolder(options_), saveDir_, &probes_, &assets};
   InstallScenes(*world_, ctx);
 
   if (!options_.headless) {
     display_ = OpenWindowDisplay(*world_, error);
     if (!display_) return false;
     engine::AudioBackend::Set(SdlMixerBackend::CreateOrSilent());
-    AdOverlay::Create(*world_, adOverlay);
+    AdOverlay::Create(*world_, assets.adOverlay);
     InstallControllerRumble();  // headless runs only log haptics
   }
   world_->LoadScene(0);
   return true;
 }
 
-// The ads stand-in: its settings and overlay pacing from the ads asset, the app key's overrides,
-// how ads answer (--ads), and the pump that hands its results to the game once a frame.
-bool Game::SetupAds(uint64_t seed, AdOverlaySettings& overlay, std::string& error) {
-  engine::DataFile file(AssetsFolder(options_) / "ads.json");
+// The ads stand-in: its settings from the ads asset with the app key's overrides, how ads answer
+// (--ads), and the pump that hands its results to the game once a frame.
+void Game::SetupAds(uint64_t seed, platform::MediationSettings settings) {
   const char* envKey = std::getenv(platform::MediationSettings::kAppKeyEnvironment);
-  platform::MediationSettings settings =
-      platform::MediationSettings::Load(file, envKey ? envKey : "", options_.adsAppKey);
-  overlay = AdOverlaySettings::Load(file);
-  if (!file.ok()) {
-    error = "the data assets have problems:";
-    for (auto& e : file.errors()) error += "\n  " + e;
-    return false;
-  }
+  settings.ApplyOverrides(envKey ? envKey : "", options_.adsAppKey);
   engine::Log().info("mediation: app key from the {}", settings.keySource);
   platform::MediationSettings::SetCurrent(std::move(settings));
   platform::AdsMode mode = platform::AdsMode::ReadyFinish;
   platform::ParseAdsMode(options_.ads, mode);  // the command line only lets known names through
   platform::MediationService::Instance().Configure(mode, seed);
   platform::MediationService::InstallPump(*world_);
-  return true;
 }
 
-int Game::CheckData() {
-  std::vector<std::string> problems = CheckAllData(AssetsFolder(options_));
-  engine::DataCheck check;
-  Quillmark::Core::LoadCoreAssets(AssetsFolder(options_), check);
-  sound::SoundBank::Check(AssetsFolder(options_), check);
-  std::vector<std::string> deskProblems;
-  Quillmark::Desk::LoadDeskAssets(AssetsFolder(options_), deskProblems);
-  for (auto& p : deskProblems) check.AddError(p);
-  engine::DataFile ads(AssetsFolder(options_) / "ads.json");
-  platform::MediationSettings::Load(ads, "", "");
-  AdOverlaySettings::Load(ads);
-  check.Add(ads);
-  problems.insert(problems.end(), check.errors().begin(), check.errors().end());
-  for (auto& p : problems) std::cerr << p << "\n";
-  if (!problems.empty()) {
-    std::cerr << problems.size() << " problem(s) in the data assets\n";
-    return 1;
-  }
-  std::cout << "data assets: all good\n";
-  return 0;
-}
+int Game::CheckData() { return app::CheckData(AssetsFolder(options_), std::cout, std::cerr); }
 
 int Game::Run() {
   if (options_.checkData) return CheckData();

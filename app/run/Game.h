@@ -7,6 +7,7 @@
 
 #include "app/run/Options.h"
 #include "app/run/ScriptRunner.h"
+#include "platform/ads/MediationSettings.h"
 
 namespace engine {
 class World;
@@ -16,7 +17,6 @@ class ManualClock;
 namespace app {
 
 class Display;
-struct AdOverlaySettings;
 
 class Game {
  public:
@@ -31,7 +31,7 @@ class Game {
 
  private:
   int CheckData();
-  bool SetupAds(uint64_t seed, AdOverlaySettings& overlay, std::string& error);
+  void SetupAds(uint64_t seed, platform::MediationSettings settings);
   int Loop();
   bool Locate(const std::string& name, glm::vec2& refPos);
 

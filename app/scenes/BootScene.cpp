@@ -21,7 +21,10 @@ namespace {
 // Audio that outlives the level scenes (AudioManager, SoundAndHapticManager) goes on the boot
 // object here, after the flow's components, so the flow subscribes first.
 void AddBootAudio(engine::World& w, engine::GameObject* boot, const BootSceneSettings& settings) {
-  if (!settings.assets.empty()) app::sound::InstallAudio(w, settings.assets, &boot->transform());
+  if (settings.clips)
+    app::sound::InstallAudio(w, settings.clips, &boot->transform());
+  else if (!settings.assets.empty())
+    app::sound::InstallAudio(w, settings.assets, &boot->transform());
 }
 // Haptics and the settings assets that outlive the level scenes.
 void AddBootHaptics(engine::World&, engine::GameObject* /*boot*/) {}
@@ -38,9 +41,9 @@ void BuildBootScene(engine::World& w, const BootSceneSettings& settings) {
   boot->AddComponent<DontDestroy>();
   auto* game = boot->AddComponent<GameManager>();
   game->stateVariable = &GameStateVariable::Shared();
-  game->levelIndexValue = &LiveValueLibrary::Instance().Int("levelIndex");
+  game->levelIndexValue = &LiveValueLibrary::Instance().Get(LiveNames::levelIndex);
   auto* levels = boot->AddComponent<LevelManager>();
-  levels->levelIndex = &LiveValueLibrary::Instance().Int("levelIndex");
+  levels->levelIndex = &LiveValueLibrary::Instance().Get(LiveNames::levelIndex);
   levels->isMarmotSDKActivated = settings.publisherService;
   boot->AddComponent<DemoController>();
   AddBootAudio(w, boot, settings);

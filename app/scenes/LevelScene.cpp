@@ -2,6 +2,7 @@
 
 #include "economy/AboveBannerStrip.h"
 #include "economy/BannerCanvas.h"
+#include "economy/CoinFly.h"
 #include "economy/CurrencyManager.h"
 #include "engine/World.h"
 #include "services/AdsManager.h"
@@ -12,14 +13,16 @@ namespace {
 
 // The wallet punches the counters' icons and numbers and flies its coins from where they are
 // earned to the icons, on the coin canvas.
-void WireWalletToCounters(Quillmark::Economy::CurrencyManager& wallet, const level::LevelUi& ui) {
+void WireWalletToCounters(const level::LevelManagers& managers, const level::LevelUi& ui) {
+  Quillmark::Economy::CurrencyManager& wallet = *managers.wallet;
   wallet.dollarCurrencyIcon = ui.ingame.dollarIcon;
   wallet.dollarCurrencyTxt = ui.ingame.dollarText;
   wallet.diamondCurrencyIcon = ui.ingame.diamondIcon;
   wallet.diamondCurrencyTxt = ui.ingame.diamondText;
-  wallet.totalMoneyRectTransform = ui.ingame.dollarIcon;
-  wallet.totalDiamondRectTransform = ui.ingame.diamondIcon;
-  wallet.UICurrencyAnim = ui.coinCanvas;
+  Quillmark::Economy::CoinFly& coinFly = *managers.coinFly;
+  coinFly.totalMoneyRectTransform = ui.ingame.dollarIcon;
+  coinFly.totalDiamondRectTransform = ui.ingame.diamondIcon;
+  coinFly.UICurrencyAnim = ui.coinCanvas;
 }
 
 // The run's banner strip (the boot scene's): the ads policy switches it off for an ad-free
@@ -45,7 +48,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   scene.managers = level::BuildManagersSection(w, settings);
 
   // --- references between the sections, before the managers wake
-  WireWalletToCounters(*scene.managers.wallet, scene.ui);
+  WireWalletToCounters(scene.managers, scene.ui);
   WireBannerStrip(w, scene);
   scene.managers.Activate();
   return scene;

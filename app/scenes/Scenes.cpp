@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/run/AppAssets.h"
 #include "app/scenes/BootScene.h"
 #include "app/scenes/LevelScene.h"
 #include "app/script/FlowProbes.h"
 #include "app/script/ScriptHooks.h"
+#include "app/sound/SoundBank.h"
 #include "core/BaseValueTextSetter.h"
 #include "core/haptics/VibrationManager.h"
 #include "core/settings/SettingsAssets.h"
@@ -23,52 +25,28 @@
 namespace app {
 
 void InstallScenes(engine::World& world, const SceneContext& ctx) {
-  // The core assets are loaded by now (Game::Setup); the scenes' own assets come here.
-  engine::DataCheck check;
-  engine::DataFile coinFile(ctx.assets / Quillmark::Economy::CoinFlyCurves::kFileName);
-  auto coinFly =
-      std::make_shared<const Quillmark::Economy::CoinFlyCurves>(Quillmark::Economy::CoinFlyCurves::Load(coinFile));
-  check.Add(coinFile);
-  // The sound, music and vibration settings are read before any audio or haptics wakes.
-  Quillmark::SettingsAssets::Instance().Load(ctx.assets / "settings.json", &check);
-  auto hapticClips = Quillmark::VibrationManager::LoadClips(ctx.assets / "haptics.json", &check);
-  for (const auto& problem : check.errors()) engine::Log().error("data: {}", problem);
+  // Every asset was loaded and checked by start-up (LoadAppAssets), and the settings and value
+  // libraries installed, before any audio or haptics wakes; the scenes take the plain values.
+  AppAssets fallback;
+  const AppAssets& assets = ctx.loaded ? *ctx.loaded : fallback;
 
   platform::EventLog::SetFolder(ctx.saveDir);
-  Quillmark::Core::ValueTextFormats::letteredCurrency = [](int64_t v) {
-    return Quillmark::Economy::CurrencyManager::GetLetteredCurrency(v, 2, true);
-  };
 
   // Boot (0), the publisher service's scene (1), then the level scenes: one serves every level,
   // since a level's content comes from the player's progress and not from its scene.
-  const BootSceneSettings boot{.assets = ctx.assets, .publisherService = true};
-  LevelSceneSettings level{.coinFly = coinFly,
+  BootSceneSettings boot{.assets = ctx.assets, .publisherService = true};
+  if (ctx.loaded) boot.clips = sound::SoundBank::ForAssets(ctx.assets, assets.sound);
+  LevelSceneSettings level{.coinFly = std::make_shared<const Quillmark::Economy::CoinFlyCurves>(assets.game.coinFly),
+                           .payout = assets.game.payout,
                            .playLog = std::make_shared<Quillmark::Core::LogList>(),
                            .onBuild = [](engine::World& w) { script::CountLevelBuild(w); },
-                           .hapticClips = std::move(hapticClips)};
+                           .hapticClips = assets.game.hapticClips};
   world.SetBuildList(
       {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },
        [level](engine::World& w) { BuildLevelScene(w, level); }},
       {"Boot", "Publisher", "Level"});
 
   if (ctx.probes) script::InstallScriptHooks(world, *ctx.probes);
-}
-
-std::vector<std::string> CheckAllData(const std::filesystem::path& assets) {
-  // Every JSON file must at least parse; the loaders of each subsystem add their own field checks.
-  engine::DataCheck check;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(assets, ec)) return {"assets folder not found: " + assets.string()};
-  std::vector<std::filesystem::path> files;
-  for (auto& e : std::filesystem::recursive_directory_iterator(assets, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  for (auto& f : files) {
-    engine::DataFile file(f);
-    if (f.filename() == Quillmark::Economy::CoinFlyCurves::kFileName) Quillmark::Economy::CoinFlyCurves::Load(file);
-    check.Add(file);
-  }
-  return check.errors();
 }
 
 bool LocateClickable(engine::World& world, const std::string& name, glm::vec2& refPos) {

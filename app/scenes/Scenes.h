@@ -13,17 +13,18 @@ class World;
 namespace app {
 
 class ScriptProbes;
+struct AppAssets;
 
 struct SceneContext {
   std::filesystem::path assets;
   std::filesystem::path saveDir;
   ScriptProbes* probes = nullptr;
+  // What start-up loaded (LoadAppAssets), already installed; the scenes take their plain values.
+  const AppAssets* loaded = nullptr;
 };
 
 // Sets the World's build list (index 0 is the boot scene) and registers script probes.
 void InstallScenes(engine::World& world, const SceneContext& ctx);
-// Loads every data asset without starting the game; returns one line per problem.
-std::vector<std::string> CheckAllData(const std::filesystem::path& assets);
 // Centre of a named button (reference coordinates); false when there is none.
 bool LocateClickable(engine::World& world, const std::string& name, glm::vec2& refPos);
 // Presses a key for one frame by name (F1, Escape, Space ...).

@@ -27,7 +27,8 @@ struct Counter {
 // A pill at the top of the screen: the back, a round icon and the number, which follows the live
 // value `total`. The number's text element comes before its text setter, which writes through it.
 Counter BuildCounter(engine::World& w, engine::GameObject* screen, const std::string& name, float x,
-                     glm::vec4 iconColor, const std::string& iconSprite, const std::string& glyph, const char* total) {
+                     glm::vec4 iconColor, const std::string& iconSprite, const std::string& glyph,
+                     Quillmark::Core::LiveName<Quillmark::Core::LongValue> total) {
   ui::Panel(w, name + "Counter", screen,
             {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {400, 110}, .position = {x, -56}},
             style::kCounterBack, 55.0f);
@@ -42,7 +43,7 @@ Counter BuildCounter(engine::World& w, engine::GameObject* screen, const std::st
   engine::GameObject* text = label->gameObject();
   text->AddComponent<Quillmark::SubUIText>()->component = label;
   AddWired<LongValueTextSetter>(text, [&](LongValueTextSetter& s) {
-    s.variable = &LiveValueLibrary::Instance().Long(total);
+    s.variable = &LiveValueLibrary::Instance().Get(total);
     s.isLetteredCurrency = true;
   });
   return {icon->gameObject(), text};
@@ -52,8 +53,10 @@ Counter BuildCounter(engine::World& w, engine::GameObject* screen, const std::st
 
 IngameScreen BuildIngameScreen(engine::World& w, engine::GameObject* uiRoot) {
   engine::GameObject* go = RootScreenObject(w, kIngameScreen, uiRoot, true);
-  const Counter dollar = BuildCounter(w, go, "Dollar", 50.0f, style::kCoinGold, "circle", "$", "totalCurrency");
-  const Counter diamond = BuildCounter(w, go, "Diamond", 630.0f, style::kDiamondCyan, "rounded", "", "totalDiamond");
+  const Counter dollar = BuildCounter(w, go, "Dollar", 50.0f, style::kCoinGold, "circle", "$",
+                                     Quillmark::Core::LiveNames::totalCurrency);
+  const Counter diamond = BuildCounter(w, go, "Diamond", 630.0f, style::kDiamondCyan, "rounded", "",
+                                      Quillmark::Core::LiveNames::totalDiamond);
   // A rounded square turned on its corner reads as a gem.
   diamond.icon->GetComponent<engine::RectTransform>()->sizeDelta = {88, 88};
   diamond.icon->GetComponent<engine::Image>()->cornerRadius = 18.0f;

@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/GameStateVariable.h"
 #include "core/LiveValueLibrary.h"
+#include "economy/CoinFly.h"
 #include "economy/CurrencyManager.h"
 #include "engine/World.h"
 #include "platform/EventLog.h"
@@ -122,8 +123,10 @@ void AddFlowProbes(engine::World& world, ScriptProbes& probes) {
     return std::string(Quillmark::Economy::CurrencyManager::Instance() ? "alive" : "none");
   });
   probes.Add("flyingCoins", [](engine::World&, const std::string&) {
+    // The coin fly sits next to the wallet on the scene's managers object.
     auto* wallet = Quillmark::Economy::CurrencyManager::Instance();
-    return wallet ? std::to_string(wallet->flyingCoinCount()) : std::string("0");
+    auto* fly = wallet ? wallet->GetComponent<Quillmark::Economy::CoinFly>() : nullptr;
+    return fly ? std::to_string(fly->flyingCoinCount()) : std::string("0");
   });
   probes.Add("devPanel", [](engine::World&, const std::string&) {
     return std::string(Quillmark::Core::DemoController::IsPanelOpen() ? "open" : "closed");

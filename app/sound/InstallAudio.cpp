@@ -46,8 +46,9 @@ Quillmark::AudioManager* InstallAudio(engine::World& world, std::shared_ptr<cons
   auto& settings = Quillmark::SettingsAssets::Instance();
   manager->soundSettingBool = settings.sound();
   manager->musicSettingBool = settings.music();
-  manager->isSpeedArcOn =
-      dynamic_cast<const Quillmark::Core::RemoteBoolSO*>(Quillmark::Core::RemoteValueLibrary::Instance().Find("isSpeedArcOn"));
+  // Without the remote values installed (a test of the sound alone) the switch reads off.
+  manager->isSpeedArcOn = dynamic_cast<const Quillmark::Core::RemoteBoolSO*>(
+      Quillmark::Core::RemoteValueLibrary::Instance().Find(Quillmark::Core::RemoteNames::isSpeedArcOn.name));
 
   if (!parent) world.DontDestroyOnLoad(go);
   go->SetActive(true);

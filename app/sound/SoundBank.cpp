@@ -129,15 +129,28 @@ AudioClipCatalogue SoundBank::Render(const SoundRecipes& recipes) {
   return catalogue;
 }
 
-std::shared_ptr<const AudioClipCatalogue> SoundBank::ForAssets(const std::filesystem::path& assets) {
-  // Keyed by folder so a test or a second run with --assets-dir gets its own clips.
+namespace {
+// Keyed by folder so a test or a second run with --assets-dir gets its own clips.
+std::shared_ptr<const AudioClipCatalogue>& Cached(const std::filesystem::path& assets) {
   static std::map<std::filesystem::path, std::shared_ptr<const AudioClipCatalogue>> cache;
-  auto& entry = cache[assets];
+  return cache[assets];
+}
+}  // namespace
+
+std::shared_ptr<const AudioClipCatalogue> SoundBank::ForAssets(const std::filesystem::path& assets) {
+  auto& entry = Cached(assets);
   if (entry) return entry;
   engine::DataFile file(assets / kFileName);
   SoundRecipes recipes = Read(file);
   for (const std::string& e : file.errors()) engine::Log().error("{}", e);
   entry = std::make_shared<const AudioClipCatalogue>(Render(recipes));
+  return entry;
+}
+
+std::shared_ptr<const AudioClipCatalogue> SoundBank::ForAssets(const std::filesystem::path& assets,
+                                                               const SoundRecipes& recipes) {
+  auto& entry = Cached(assets);
+  if (!entry) entry = std::make_shared<const AudioClipCatalogue>(Render(recipes));
   return entry;
 }
 

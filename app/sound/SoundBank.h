@@ -28,6 +28,9 @@ class SoundBank {
 
   // The catalogue of `assets`/audio.json, rendered on first use (problems logged, never fatal).
   static std::shared_ptr<const Quillmark::AudioClipCatalogue> ForAssets(const std::filesystem::path& assets);
+  // The same from recipes already read (the asset loader's), kept under `assets` like the above.
+  static std::shared_ptr<const Quillmark::AudioClipCatalogue> ForAssets(const std::filesystem::path& assets,
+                                                                        const SoundRecipes& recipes);
   // For --check-data: reads the file and adds its problems to `check`.
   static void Check(const std::filesystem::path& assets, engine::DataCheck& check);
 };

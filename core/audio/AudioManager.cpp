@@ -1,15 +1,15 @@
 #include "core/audio/AudioManager.h"
 
+#include "core/AdPlayback.h"
 #include "core/EventManager.h"
 #include "core/RemoteVariableSO.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "services/AdsManager.h"
 
 namespace Quillmark {
 
+using Core::AdPlayback;
 using Core::EventManager;
-using Services::AdsManager;
 
 namespace {
 // A music voice that ended this close to its track's length counts as finished; one that ended
@@ -38,37 +38,22 @@ void AudioManager::OnEnable() {
   if (duplicate_) return;
   // Subscribed once per enable and removed in OnDisable; the manager outlives the level scenes,
   // so in a normal run this happens once.
-  EventManager::OnGameStarted += {this, &AudioManager::OnGameStartedHandler};
-  EventManager::OnLiftOff += {this, &AudioManager::OnLiftOffHandler};
-  EventManager::OnBoost += {this, &AudioManager::OnBoostHandler};
-  EventManager::OnHeatAlert += {this, &AudioManager::OnHeatAlertHandler};
-  EventManager::OnFuelEmpty += {this, &AudioManager::OnFuelEmptyHandler};
-  EventManager::OnRocketLandedPlanet += {this, &AudioManager::OnRocketLandedPlanetHandler};
-  EventManager::OnHitGround += {this, &AudioManager::OnHitGroundHandler};
-  EventManager::OnSettingsToggled += {this, &AudioManager::OnSettingsToggledHandler};
-  AdsManager::OnAnyAdVideoStarted.Add({this, &AudioManager::OnAnyAdVideoStartedHandler});
-  AdsManager::OnAnyAdVideoStopped.Add({this, &AudioManager::OnAnyAdVideoStoppedHandler});
-  subscribed_ = true;
+  subscriptions_.Clear();
+  subscriptions_.Add(EventManager::OnGameStarted, {this, &AudioManager::OnGameStartedHandler});
+  subscriptions_.Add(EventManager::OnLiftOff, {this, &AudioManager::OnLiftOffHandler});
+  subscriptions_.Add(EventManager::OnBoost, {this, &AudioManager::OnBoostHandler});
+  subscriptions_.Add(EventManager::OnHeatAlert, {this, &AudioManager::OnHeatAlertHandler});
+  subscriptions_.Add(EventManager::OnFuelEmpty, {this, &AudioManager::OnFuelEmptyHandler});
+  subscriptions_.Add(EventManager::OnRocketLandedPlanet, {this, &AudioManager::OnRocketLandedPlanetHandler});
+  subscriptions_.Add(EventManager::OnHitGround, {this, &AudioManager::OnHitGroundHandler});
+  subscriptions_.Add(EventManager::OnSettingsToggled, {this, &AudioManager::OnSettingsToggledHandler});
+  subscriptions_.Add(AdPlayback::OnAnyAdVideoStarted, {this, &AudioManager::OnAnyAdVideoStartedHandler});
+  subscriptions_.Add(AdPlayback::OnAnyAdVideoStopped, {this, &AudioManager::OnAnyAdVideoStoppedHandler});
 }
 
 void AudioManager::OnDisable() {
-  if (subscribed_) {
-    EventManager::OnGameStarted -= {this, &AudioManager::OnGameStartedHandler};
-    EventManager::OnLiftOff -= {this, &AudioManager::OnLiftOffHandler};
-    EventManager::OnBoost -= {this, &AudioManager::OnBoostHandler};
-    EventManager::OnHeatAlert -= {this, &AudioManager::OnHeatAlertHandler};
-    EventManager::OnFuelEmpty -= {this, &AudioManager::OnFuelEmptyHandler};
-    EventManager::OnRocketLandedPlanet -= {this, &AudioManager::OnRocketLandedPlanetHandler};
-    EventManager::OnHitGround -= {this, &AudioManager::OnHitGroundHandler};
-    EventManager::OnSettingsToggled -= {this, &AudioManager::OnSettingsToggledHandler};
-    AdsManager::OnAnyAdVideoStarted.Remove({this, &AudioManager::OnAnyAdVideoStartedHandler});
-    AdsManager::OnAnyAdVideoStopped.Remove({this, &AudioManager::OnAnyAdVideoStoppedHandler});
-    subscribed_ = false;
-  }
-  if (speedArcSubscribed_) {
-    EventManager::OnSpeedArcClicked -= {this, &AudioManager::OnSpeedArcClickedHandler};
-    speedArcSubscribed_ = false;
-  }
+  subscriptions_.Clear();
+  speedArcSubscription_.Clear();
 }
 
 void AudioManager::OnDestroy() {
@@ -222,9 +207,8 @@ void AudioManager::OnLiftOffHandler(RocketController* rocket) {
   }
   // The manager outlives the level, so every lift-off lands here again: one handler is enough,
   // and a second would start the flight sounds twice per arc.
-  const Core::Handler<float> handler(this, &AudioManager::OnSpeedArcClickedHandler);
-  if (EventManager::OnSpeedArcClicked.CountOf(handler) == 0) EventManager::OnSpeedArcClicked += handler;
-  speedArcSubscribed_ = true;
+  if (speedArcSubscription_.empty())
+    speedArcSubscription_.Add(EventManager::OnSpeedArcClicked, {this, &AudioManager::OnSpeedArcClickedHandler});
 }
 
 void AudioManager::OnSpeedArcClickedHandler(float) { StartFlightSounds(); }
@@ -272,8 +256,6 @@ bool AudioManager::MusicOn() const {
   return !s || s->currentValue;
 }
 
-bool AudioManager::IsPlayers(const RocketController* rocket) const {
-  return !isPlayerRocket || isPlayerRocket(rocket);
-}
+bool AudioManager::IsPlayers(const RocketController* rocket) const { return !isPlayerRocket || isPlayerRocket(rocket); }
 
 }  // namespace Quillmark

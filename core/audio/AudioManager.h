@@ -5,6 +5,7 @@
 // destroys itself. Reached through Instance().
 #include <functional>
 
+#include "core/SubscriptionSet.h"
 #include "core/audio/AudioClipCatalogue.h"
 #include "core/settings/SettingsBoolElement.h"
 #include "engine/Object.h"
@@ -66,7 +67,7 @@ class AudioManager : public engine::Component {
   // The next track of the playlist (wrapping).
   void NextPlay();
 
-  // Subscribed to AdsManager::OnAnyAdVideoStarted / OnAnyAdVideoStopped while enabled: every
+  // Subscribed to AdPlayback::OnAnyAdVideoStarted / OnAnyAdVideoStopped while enabled: every
   // volume this manager sets is zeroed for the length of the ad and restored after it.
   void OnAnyAdVideoStartedHandler();
   void OnAnyAdVideoStoppedHandler();
@@ -104,10 +105,10 @@ class AudioManager : public engine::Component {
   float lastEffectVol_ = 0.0f;
   float lastMusicVol_ = 0.0f;
   float lastBoosterVol_ = 0.0f;
-  int adVideos_ = 0;  // ads started and not yet stopped
+  int adVideos_ = 0;         // ads started and not yet stopped
   bool duplicate_ = false;   // a second manager, on its way out: does nothing
-  bool subscribed_ = false;  // the bus handlers of OnEnable are in
-  bool speedArcSubscribed_ = false;
+  Core::SubscriptionSet subscriptions_;         // the handlers of OnEnable
+  Core::SubscriptionSet speedArcSubscription_;  // added at the first lift-off with the arc on
   double trackStartedAt_ = 0.0;  // realtimeSinceStartup when the track started
   engine::RoutineHandle pitchRamp_;
 

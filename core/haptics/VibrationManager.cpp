@@ -35,14 +35,12 @@ bool SingleTypeFromName(const std::string& name, VibrationSingleType& out) {
 void VibrationManager::Awake() {
   if (!settingsBoolElement) settingsBoolElement = SettingsAssets::Instance().vibration();
   for (const TypeHapticClip& entry : typeHapticClips) typeHapticClipsDic_.try_emplace(entry.type, entry.clip);
-  Core::EventManager::OnSettingsElementStateChanged += {this, &VibrationManager::OnSettingsElementStateChangedHandler};
-  subscribed_ = true;
+  subscriptions_.Add(Core::EventManager::OnSettingsElementStateChanged,
+                     {this, &VibrationManager::OnSettingsElementStateChangedHandler});
 }
 
 void VibrationManager::OnDestroy() {
-  if (subscribed_)
-    Core::EventManager::OnSettingsElementStateChanged -= {this, &VibrationManager::OnSettingsElementStateChangedHandler};
-  subscribed_ = false;
+  subscriptions_.Clear();
   // A rumble must not outlive the scene that asked for it.
   Platform().Stop();
 }
@@ -197,13 +195,13 @@ std::vector<TypeHapticClip> VibrationManager::LoadClips(engine::DataFile& f) {
     }
     out.push_back(std::move(c));
   }
-  for (const std::string& e : f.errors()) engine::Log().error("{}", e);
   return out;
 }
 
 std::vector<TypeHapticClip> VibrationManager::LoadClips(const std::filesystem::path& file, engine::DataCheck* check) {
   engine::DataFile f(file);
   auto clips = LoadClips(f);
+  for (const std::string& e : f.errors()) engine::Log().error("{}", e);
   if (check) check->Add(f);
   return clips;
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "core/SubscriptionSet.h"
 #include "core/haptics/VibrationTypes.h"
 #include "core/settings/SettingsBoolElement.h"
 #include "engine/Object.h"
@@ -61,7 +62,8 @@ class VibrationManager : public engine::Component {
   float currentWeight() const { return currentWeight_; }
   bool HasClip(VibrationSingleType type) const { return typeHapticClipsDic_.contains(type); }
 
-  // The clips of assets/haptics.json; problems are logged and the faulty entry skipped.
+  // The clips of assets/haptics.json; problems are recorded in `file` (the second form logs them
+  // too) and the faulty entry skipped.
   static std::vector<TypeHapticClip> LoadClips(engine::DataFile& file);
   static std::vector<TypeHapticClip> LoadClips(const std::filesystem::path& file, engine::DataCheck* check = nullptr);
 
@@ -78,7 +80,7 @@ class VibrationManager : public engine::Component {
   float continuousAmplitude_ = 1.0f;
   float continuousFrequency_ = 1.0f;
   float currentWeight_ = 0.0f;
-  bool subscribed_ = false;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark

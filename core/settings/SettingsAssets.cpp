@@ -91,7 +91,22 @@ bool SettingsAssets::Load(const std::filesystem::path& file, engine::DataCheck* 
 }
 
 bool SettingsAssets::Load(engine::DataFile& f) {
-  std::array<std::unique_ptr<SettingsBoolElement>, kCount> loaded;
+  Install(Read(f));
+  for (const std::string& e : f.errors()) engine::Log().error("{}", e);
+  return f.ok();
+}
+
+void SettingsAssets::Install(Elements elements) {
+  for (int i = 0; i < kCount; ++i) {
+    auto& slot = elements[static_cast<size_t>(i)];
+    if (!slot) slot = MakeDefault(static_cast<SettingsElementType>(i));
+    slot->OnEnable();
+    elements_[static_cast<size_t>(i)] = std::move(slot);
+  }
+}
+
+SettingsAssets::Elements SettingsAssets::Read(engine::DataFile& f) {
+  Elements loaded;
   for (const std::string& entry : f.Array("/settings")) {
     std::string typeName = f.String(entry + "/type");
     SettingsElementType type{};
@@ -119,11 +134,8 @@ bool SettingsAssets::Load(engine::DataFile& f) {
       if (f.loaded()) f.AddError("/settings", std::string("no ") + SettingsElementTypeName(type) + " setting");
       slot = MakeDefault(type);
     }
-    slot->OnEnable();
-    elements_[static_cast<size_t>(i)] = std::move(slot);
   }
-  for (const std::string& e : f.errors()) engine::Log().error("{}", e);
-  return f.ok();
+  return loaded;
 }
 
 }  // namespace Quillmark

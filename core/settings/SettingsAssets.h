@@ -20,8 +20,15 @@ class SettingsAssets {
  public:
   static SettingsAssets& Instance();
 
-  // Reads the assets from `file` (problems are logged, added to `check` when given, and the
-  // faulty entry keeps its default) and enables them: each reads its stored value. False when
+  using Elements = std::array<std::unique_ptr<SettingsBoolElement>, 3>;
+
+  // Reads the three assets from `file` without touching the store: problems are recorded in
+  // `file` and a faulty or missing entry is a default asset. The asset loader reads them at start.
+  static Elements Read(engine::DataFile& file);
+  // Replaces the assets with these and enables them: each reads its stored value.
+  void Install(Elements elements);
+
+  // Read and Install in one (problems are logged, added to `check` when given). False when
   // anything was wrong.
   bool Load(const std::filesystem::path& file, engine::DataCheck* check = nullptr);
   bool Load(engine::DataFile& file);

@@ -12,13 +12,12 @@ void PopupMessage::Awake() {
 }
 
 void PopupMessage::OnEnable() {
-  Core::EventManager::OnMessageSent += {this, &PopupMessage::OnMessageSentHandler};
-  subscribed_ = true;
+  subscriptions_.Clear();
+  subscriptions_.Add(Core::EventManager::OnMessageSent, {this, &PopupMessage::OnMessageSentHandler});
 }
 
 void PopupMessage::OnDisable() {
-  if (subscribed_) Core::EventManager::OnMessageSent -= {this, &PopupMessage::OnMessageSentHandler};
-  subscribed_ = false;
+  subscriptions_.Clear();
   // Deactivating the object stops the toast routine half-way; without this the toast would count
   // as running for ever and drop every later message.
   if (running) {

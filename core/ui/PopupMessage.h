@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/SubscriptionSet.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -43,7 +44,7 @@ class PopupMessage : public engine::Component {
   engine::Ref<engine::RectTransform> rect_;
   engine::TweenHandle scaleTween_;
   engine::RoutineHandle toast_;
-  bool subscribed_ = false;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark

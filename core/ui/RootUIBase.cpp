@@ -8,8 +8,7 @@ namespace Quillmark {
 void RootUIBase::Initialize() {
   if (initialized_) return;
   initialized_ = true;
-  Core::EventManager::OnGameStateChanged += {this, &RootUIBase::OnGameStateChangedHandler};
-  subscribed_ = true;
+  stateSubscription_.Add(Core::EventManager::OnGameStateChanged, {this, &RootUIBase::OnGameStateChangedHandler});
   canvas_ = GetComponent<engine::Canvas>();
   // A screen laid out under the scene's canvas gets a canvas of its own as its show/hide switch
   // (a switched-off canvas hides its tree even inside another one).
@@ -35,13 +34,6 @@ GenericUIBase* RootUIBase::Element(const std::string& name) const {
   return it == genericUIs_.end() ? nullptr : it->second.Get();
 }
 
-void RootUIBase::OnDestroy() { Unsubscribe(); }
-
-RootUIBase::~RootUIBase() { Unsubscribe(); }
-
-void RootUIBase::Unsubscribe() {
-  if (subscribed_) Core::EventManager::OnGameStateChanged -= {this, &RootUIBase::OnGameStateChangedHandler};
-  subscribed_ = false;
-}
+void RootUIBase::OnDestroy() { stateSubscription_.Clear(); }
 
 }  // namespace Quillmark

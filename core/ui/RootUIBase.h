@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "core/SubscriptionSet.h"
 #include "core/ui/GenericUIBase.h"
 #include "core/ui/SubUIBase.h"
 #include "engine/Object.h"
@@ -45,17 +46,14 @@ class RootUIBase : public engine::Component {
   size_t elementCount() const { return genericUIs_.size(); }
 
   void OnDestroy() override;
-  // A screen initialized while its object was inactive never gets OnDestroy, so the handler also
-  // goes here.
-  ~RootUIBase() override;
 
  private:
-  void Unsubscribe();
-
   engine::Ref<engine::Canvas> canvas_;
   std::map<std::string, engine::Ref<GenericUIBase>> genericUIs_;
   bool initialized_ = false;
-  bool subscribed_ = false;
+  // A screen initialized while its object was inactive never gets OnDestroy; the set clears
+  // itself when the component goes, so the handler is removed either way.
+  Core::SubscriptionSet stateSubscription_;
 };
 
 }  // namespace Quillmark

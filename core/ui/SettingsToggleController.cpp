@@ -11,15 +11,11 @@ void SettingsToggleController::Start() {
     e->SendCurrentEvent();
   else
     engine::Log().error("settings: toggle '{}' has no setting", gameObject()->name());
-  Core::EventManager::OnSettingsPopupClosed += {this, &SettingsToggleController::OnSettingsPopupClosedHandler};
-  subscribed_ = true;
+  subscriptions_.Add(Core::EventManager::OnSettingsPopupClosed,
+                     {this, &SettingsToggleController::OnSettingsPopupClosedHandler});
 }
 
-void SettingsToggleController::OnDestroy() {
-  if (subscribed_)
-    Core::EventManager::OnSettingsPopupClosed -= {this, &SettingsToggleController::OnSettingsPopupClosedHandler};
-  subscribed_ = false;
-}
+void SettingsToggleController::OnDestroy() { subscriptions_.Clear(); }
 
 void SettingsToggleController::OnTouchOccured() {
   SettingsBoolElement* e = element.Get();

@@ -4,6 +4,7 @@
 // while the popup is open are lost if the game quits before it closes). On its first frame it
 // announces the setting's state, so every listener learns the settings at scene start. A scene
 // component on the toggle's object; its subscription goes with it.
+#include "core/SubscriptionSet.h"
 #include "core/settings/SettingsBoolElement.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
@@ -29,7 +30,7 @@ class SettingsToggleController : public engine::Component {
   void ShowSprite();
   void OnSettingsPopupClosedHandler();
 
-  bool subscribed_ = false;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark

@@ -20,15 +20,19 @@ MediationSettings MediationSettings::Load(engine::DataFile& file, const std::str
   MediationSettings s;
   s.androidAppKey = file.String(kAppKeyField, kPlaceholderAppKey);
   s.keySource = file.ok() ? "asset" : "default";
+  s.ApplyOverrides(environmentKey, commandLineKey);
+  return s;
+}
+
+void MediationSettings::ApplyOverrides(const std::string& environmentKey, const std::string& commandLineKey) {
   if (!environmentKey.empty()) {
-    s.androidAppKey = environmentKey;
-    s.keySource = "environment";
+    androidAppKey = environmentKey;
+    keySource = "environment";
   }
   if (!commandLineKey.empty()) {
-    s.androidAppKey = commandLineKey;
-    s.keySource = "command line";
+    androidAppKey = commandLineKey;
+    keySource = "command line";
   }
-  return s;
 }
 
 const MediationSettings& MediationSettings::Current() { return Shared(); }

@@ -26,6 +26,9 @@ class MediationSettings {
   // `file` and the placeholder stands in.
   static MediationSettings Load(engine::DataFile& file, const std::string& environmentKey,
                                 const std::string& commandLineKey);
+  // The environment's and then the command line's key over the one read (empty ones change
+  // nothing). Start-up applies them to the settings the asset loader read.
+  void ApplyOverrides(const std::string& environmentKey, const std::string& commandLineKey);
 
   // The settings the game's AdsManager hands to its adaptor. Before SetCurrent: the
   // placeholder key.

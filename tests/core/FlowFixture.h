@@ -1,8 +1,7 @@
 #pragma once
-// Base of the wallet and game-flow tests: the game fixture plus what the flow keeps for the
-// process (the state asset, the event log, the wallet's static flag), the game's own live values
-// from assets/live-values.json, and helpers that make a wallet or the boot components the way
-// the scene builders do.
+// Base of the wallet and game-flow tests: the game fixture with the shipped data assets installed
+// as start-up installs them, and helpers that make a wallet or the boot components the way the
+// scene builders do.
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -30,25 +29,10 @@ class FlowFixture : public GameFixture {
 
  protected:
   FlowFixture() {
-    ResetFlow();
     calls_ = &world.AddOwnedSystem<CallsInFrame>({engine::FramePhase::Input});
-    engine::DataFile file(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets" /
-                          Quillmark::Core::LiveValueLibrary::kFileName);
-    auto library = Quillmark::Core::LiveValueLibrary::Load(file);
-    library->EnableAll();
-    Quillmark::Core::LiveValueLibrary::SetInstance(std::move(library));
-    // The level scene's ads policy reads its remote values at build time.
-    engine::DataFile remote(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets" /
-                            Quillmark::Core::RemoteValueLibrary::kFileName);
-    Quillmark::Core::RemoteValueLibrary::SetInstance(Quillmark::Core::RemoteValueLibrary::Load(remote));
-  }
-  ~FlowFixture() override { ResetFlow(); }
-
-  static void ResetFlow() {
-    Quillmark::Core::GameStateVariable::Shared().OnEnable();
-    platform::EventLog::Reset();
-    platform::ScreenSettings::SetHandler(nullptr);
-    Quillmark::Economy::CurrencyManager::isSagaMapShowedPerPlanetSession = false;
+    // The game's live and remote values and settings, as start-up installs them (the level
+    // scene's ads policy reads its remote values at build time).
+    shipped = InstallShippedAssets();
   }
 
   Quillmark::Core::LongValue& Long(const char* name) {
@@ -56,8 +40,8 @@ class FlowFixture : public GameFixture {
   }
   Quillmark::Core::IntValue& Int(const char* name) { return Quillmark::Core::LiveValueLibrary::Instance().Int(name); }
 
-  // A wallet wired to the game's live values, awake and listening, with no counters or coin
-  // canvas (tests that need them wire their own before activating).
+  // A wallet wired to the game's live values and the shipped payout, awake and listening, with no
+  // counters (tests that need them wire their own before activating).
   Quillmark::Economy::CurrencyManager* MakeWallet(std::function<void(Quillmark::Economy::CurrencyManager&)> wire = {}) {
     auto* go = world.CreateObject("Managers");
     go->SetActive(false);
@@ -68,6 +52,7 @@ class FlowFixture : public GameFixture {
     w->totalModuleX = &Long("totalModuleX");
     w->currencyForLevel = &Long("currencyForLevel");
     w->diamondForLevel = &Long("diamondForLevel");
+    w->payout = shipped.payout;
     if (wire) wire(*w);
     go->SetActive(true);
     return w;
@@ -75,6 +60,9 @@ class FlowFixture : public GameFixture {
 
   // Runs `fn` inside the next frame, where a button's click would run it (the input phase).
   void DuringNextFrame(std::function<void()> fn) { calls_->pending.push_back(std::move(fn)); }
+
+  // What start-up keeps of the shipped assets for the scene builders.
+  Quillmark::GameAssets shipped;
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {

@@ -25,10 +25,11 @@ void FreeHandler(int) { calls += 'f'; }
 
 // Applies "+a -b +B +f ..." to an event: + adds, - removes; a/b/c are Probe members made with
 // the constructor form, A/B/C the same members made with Bind, f the free function.
-void Apply(GameAction<int>& e, const std::string& ops, Probe* probes) {
+template <class Event>
+void Apply(Event& e, const std::string& ops, Probe* probes) {
   for (size_t i = 0; i + 1 < ops.size(); i += 3) {
     char op = ops[i], who = ops[i + 1];
-    GameAction<int>::Handler h;
+    typename Event::Handler h;
     if (who == 'f')
       h = &FreeHandler;
     else if (who >= 'a' && who <= 'c')
@@ -60,16 +61,22 @@ TEST(GameAction, SubscribeAndUnsubscribeFollowIdentityAndOrder) {
       {"+f +a -f", "a"},  // free functions have identity too
       {"+a +b +c -b +b", "acb"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.ops);
+  // Both event families share one body, so they follow the same rules.
+  auto check = [&](auto& e, const Case& c) {
     Probe probes[] = {{'a'}, {'b'}, {'c'}};
-    GameAction<int> e("OnTest");
     Apply(e, c.ops, probes);
     calls.clear();
     e.Raise(0);
     // Bind-made handlers call the same method, so they log the same letter.
     EXPECT_EQ(calls, c.raised);
     EXPECT_EQ(e.HandlerCount(), static_cast<int>(c.raised.size()));
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ops);
+    GameAction<int> game("OnTest");
+    check(game, c);
+    Quillmark::Test::GameAction<int> wide("OnTest");
+    check(wide, c);
   }
 }
 

@@ -1,22 +1,20 @@
 #pragma once
-// Base of the game's unit tests: every test starts from a bus with no handlers, a fresh
-// memory-only preferences store, no remote configuration, empty asset libraries, no play log and
-// no renderer, a hand-driven clock and wall clock, and the fixed seed, and leaves them that way
-// for the next test.
+// Base of the game's unit tests: every test starts with every process-wide owner reset
+// (ProcessReset.h: a bus with no handlers, a fresh memory-only preferences store, no remote
+// configuration, empty asset libraries, no play log, no renderer, the stand-ins fresh), a
+// hand-driven clock and wall clock, and the fixed seed, and leaves them that way for the next.
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
 
-#include "core/BaseValueTextSetter.h"
-#include "core/CaptureScreenshot.h"
-#include "core/EventManager.h"
-#include "core/InterEventManager.h"
-#include "core/LiveValueLibrary.h"
-#include "core/RemoteValueLibrary.h"
-#include "core/SaveToLogs.h"
+#include "app/run/AppAssets.h"
+#include "core/ProcessReset.h"
 #include "engine/Clock.h"
+#include "engine/DataAsset.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
+#include "gameassets/GameAssets.h"
 #include "platform/RemoteConfig.h"
 
 class GameFixture : public ::testing::Test {
@@ -37,18 +35,8 @@ class GameFixture : public ::testing::Test {
     ResetGame();
   }
 
-  // Everything static that one test could leak into the next.
-  static void ResetGame() {
-    Quillmark::Core::EventManager::ClearAllHandlers();
-    Quillmark::Core::InterEventManager::ClearAllHandlers();
-    Quillmark::Core::SaveToLogs::instance = nullptr;
-    Quillmark::Core::LiveValueLibrary::SetInstance(nullptr);
-    Quillmark::Core::RemoteValueLibrary::SetInstance(nullptr);
-    Quillmark::Core::CaptureScreenshot::SetRenderer(nullptr);
-    Quillmark::Core::ValueTextFormats::letteredCurrency = nullptr;
-    platform::RemoteConfig::Instance().Clear();
-    engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
-  }
+  // Everything process-wide that one test could leak into the next (ProcessReset.h).
+  static void ResetGame() { testing_support::ResetProcessState(); }
 
   void DestroyScene() {
     for (auto& go : world.objects()) world.Destroy(go.get());
@@ -56,6 +44,17 @@ class GameFixture : public ::testing::Test {
   }
 
   engine::PrefsStore& store() { return engine::PrefsStore::Instance(); }
+
+  // The shipped data assets, read by start-up's own loader and installed as start-up does (the
+  // test's store is in place by then, so persistent values read it). Returns what stays for the
+  // scene builders: the payout's numbers, the coin fly's curves, the haptic clips.
+  static Quillmark::GameAssets InstallShippedAssets() {
+    engine::DataCheck report;
+    app::AppAssets assets = app::LoadAppAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", report);
+    EXPECT_TRUE(report.ok()) << (report.ok() ? "" : report.errors().front());
+    Quillmark::InstallGameAssets(assets.game);
+    return std::move(assets.game);
+  }
 
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
   std::shared_ptr<engine::ManualWallClock> wallClock = std::make_shared<engine::ManualWallClock>();

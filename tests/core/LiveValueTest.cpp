@@ -169,7 +169,6 @@ TEST_F(LiveValues, LabelsDrawTheLetteredFormatOrThePlayersLevel) {
   IntValue& anything = ints.emplace_back();
   LongValue& dollars = MakeLong("dollars", LiveValueType::Runtime, 0);
   dollars.SetAuthoredValue(2500);
-  ValueTextFormats::letteredCurrency = [](int64_t v) { return std::to_string(v / 1000) + "K"; };
 
   auto* lettered = world.CreateObject("lettered");
   lettered->SetActive(false);
@@ -178,7 +177,7 @@ TEST_F(LiveValues, LabelsDrawTheLetteredFormatOrThePlayersLevel) {
   l->variable = &dollars;
   l->isLetteredCurrency = true;
   lettered->SetActive(true);
-  EXPECT_EQ(TextOf(l)->text, "2K");
+  EXPECT_EQ(TextOf(l)->text, "2.50K");
 
   auto* level = Label<IntValueTextSetter>("level", anything, "LEVEL ", " >");
   level->isUserLevel = true;

@@ -8,6 +8,7 @@
 
 #include "core/EventManager.h"
 #include "core/FlowFixture.h"
+#include "economy/CoinFly.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 
 using namespace Quillmark;
 using Core::EventManager;
+using Economy::CoinFly;
 using Economy::CurrencyManager;
 
 namespace {
@@ -27,7 +29,7 @@ TEST(CoinFly, CoinCountForAnAmount) {
   };
   const std::vector<Case> cases = {{0, 10},   {499, 10}, {500, 20}, {512, 20},  {537, 21},
                                    {562, 22}, {987, 39}, {999, 40}, {1000, 25}, {1000000, 25}};
-  for (const auto& c : cases) EXPECT_EQ(CurrencyManager::CoinCount(c.amount), c.coins) << c.amount;
+  for (const auto& c : cases) EXPECT_EQ(CoinFly::CoinCount(c.amount), c.coins) << c.amount;
 }
 
 class CoinFlyTest : public FlowFixture {
@@ -44,20 +46,23 @@ class CoinFlyTest : public FlowFixture {
     rt->sizeDelta = {100, 100};
     rt->anchoredPosition = {100, -100};  // 100 units in from the top left
     counter->AddComponent<engine::Image>();
-    wallet = MakeWallet([this](CurrencyManager& w) {
-      w.firstMoveCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-      w.lastMoveCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-      w.xMoveCurve = engine::AnimationCurve::Constant(0, 1, 0);
-      w.moneyImage = [](engine::World& w2, engine::Transform* parent) {
-        auto* go = w2.CreateObject("Coin", parent);
-        go->AddComponent<engine::RectTransform>()->sizeDelta = {40, 40};
-        go->AddComponent<engine::Image>();
-        return go;
-      };
-      w.totalMoneyRectTransform = counter;
-      w.UICurrencyAnim = coinCanvas;
-      w.dollarCurrencyIcon = counter;
-    });
+    wallet = MakeWallet([this](CurrencyManager& w) { w.dollarCurrencyIcon = counter; });
+    // Wired while its object is inactive, as the level builder does.
+    auto* flyObject = world.CreateObject("CoinFly");
+    flyObject->SetActive(false);
+    fly = flyObject->AddComponent<CoinFly>();
+    fly->firstMoveCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    fly->lastMoveCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    fly->xMoveCurve = engine::AnimationCurve::Constant(0, 1, 0);
+    fly->moneyImage = [](engine::World& w2, engine::Transform* parent) {
+      auto* go = w2.CreateObject("Coin", parent);
+      go->AddComponent<engine::RectTransform>()->sizeDelta = {40, 40};
+      go->AddComponent<engine::Image>();
+      return go;
+    };
+    fly->totalMoneyRectTransform = counter;
+    fly->UICurrencyAnim = coinCanvas;
+    flyObject->SetActive(true);
     engine::UiSystem::Install(world).UpdateLayout();
   }
 
@@ -71,15 +76,16 @@ class CoinFlyTest : public FlowFixture {
   engine::Canvas* coinCanvas = nullptr;
   engine::GameObject* counter = nullptr;
   CurrencyManager* wallet = nullptr;
+  CoinFly* fly = nullptr;
 };
 
 TEST_F(CoinFlyTest, CoinsBurstOutEvenlyAroundTheStartPoint) {
-  wallet->lastMoveCurve = engine::AnimationCurve::Constant(0, 1, 0);  // phase 2 stays on the spread points
+  fly->lastMoveCurve = engine::AnimationCurve::Constant(0, 1, 0);  // phase 2 stays on the spread points
   // From the middle of the screen, in window pixels.
   EventManager::OnCurrencyIncreasedAnimation.Raise(int64_t{987}, glm::vec3(270, 480, 0), true);
   auto coins = Coins();
   ASSERT_EQ(coins.size(), 39u);
-  EXPECT_EQ(wallet->flyingCoinCount(), 39);
+  EXPECT_EQ(fly->flyingCoinCount(), 39);
   const glm::vec2 start = glm::vec2(270, 480) / coinCanvas->scaleFactor();
   for (auto* c : coins) EXPECT_NEAR(glm::distance(c->anchoredPosition, start), 0.0f, 1e-3f);
 
@@ -98,7 +104,7 @@ TEST_F(CoinFlyTest, CoinsBurstOutEvenlyAroundTheStartPoint) {
 
 TEST_F(CoinFlyTest, CoinsLandOnTheCounterAndGoWithoutTouchingTheTotals) {
   // Straight to the counter, arriving at 80 % of the half second and resting there to the end.
-  wallet->lastMoveCurve =
+  fly->lastMoveCurve =
       engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 1.25f}, {0.8f, 1.0f, 1.25f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
   Long("totalCurrency").SetValue(10);
   EventManager::OnCurrencyIncreasedAnimation.Raise(int64_t{1000}, glm::vec3(270, 480, 0), true);
@@ -110,15 +116,15 @@ TEST_F(CoinFlyTest, CoinsLandOnTheCounterAndGoWithoutTouchingTheTotals) {
   for (auto* c : coins) EXPECT_NEAR(glm::distance(c->anchoredPosition, counterCentre), 0.0f, 0.5f);
   Frames(4);  // 0.75 s in all, and a frame for the rounding of the frame times
   EXPECT_TRUE(Coins().empty());
-  EXPECT_EQ(wallet->flyingCoinCount(), 0);
+  EXPECT_EQ(fly->flyingCoinCount(), 0);
   EXPECT_EQ(Long("totalCurrency").Value(), 10);
 }
 
-TEST_F(CoinFlyTest, CoinsStillFlyingGoWithTheWallet) {
+TEST_F(CoinFlyTest, CoinsStillFlyingGoWithTheCoinFly) {
   EventManager::OnCurrencyIncreasedAnimation.Raise(int64_t{100}, glm::vec3(270, 480, 0), true);
   Frames(3);
   ASSERT_EQ(Coins().size(), 10u);
-  world.Destroy(wallet->gameObject());
+  world.Destroy(fly->gameObject());
   Frames(1);
   EXPECT_TRUE(Coins().empty());
 }

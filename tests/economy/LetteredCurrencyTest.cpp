@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/LetteredCurrency.h"
 #include "economy/CurrencyManager.h"
 
 using Quillmark::Economy::CurrencyManager;
@@ -48,7 +49,10 @@ TEST(LetteredCurrency, FormatsEveryGroupCutNotRounded) {
       {std::numeric_limits<int64_t>::max(), 2, false, ""},
       {std::numeric_limits<int64_t>::min(), 2, true, ""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(CurrencyManager::GetLetteredCurrency(c.value, c.digits, c.currency), c.text)
-        << c.value << ", " << c.digits << ", " << (c.currency ? "currency" : "distance");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << ", " << c.digits << ", " << (c.currency ? "currency" : "distance"));
+    EXPECT_EQ(Quillmark::Core::GetLetteredCurrency(c.value, c.digits, c.currency), c.text);
+    // The wallet's name for it is the same function.
+    EXPECT_EQ(CurrencyManager::GetLetteredCurrency(c.value, c.digits, c.currency), c.text);
+  }
 }

@@ -71,6 +71,13 @@ TEST_F(LevelPayoutTest, PaysTheWorkedValues) {
        3000,
        3074},
       {"no best yet but a score", {.beats = 2, .score = 10, .best = 0}, 3336, 1000, 3336},
+      // Regression: the minimum once compared the credit cut to 32 bits, so these billions,
+      // negative as a 32-bit number, were paid as 51 dollars.
+      {"the first payout's minimum keeps a 64-bit credit",
+       {.beats = 1, .score = 500, .best = 500, .dollarFactor = 10'000'000, .firstLoad = 0},
+       15'370'000'000,
+       1000,
+       15'370'000'000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -112,13 +112,26 @@ TEST_F(WalletOperationsTest, TotalsStoreThemselvesUnderTheirAssetNames) {
 
 TEST_F(WalletOperationsTest, RegistersItselfAndLetsGoWhenDestroyed) {
   EXPECT_EQ(CurrencyManager::Instance(), nullptr);
+  EXPECT_EQ(Core::ILevelEarnings::Current(), nullptr);
   auto* wallet = MakeWallet();
   EXPECT_EQ(CurrencyManager::Instance(), wallet);
+  EXPECT_EQ(Core::ILevelEarnings::Current(), wallet) << "the game flow reaches the level's earnings through core";
   world.Destroy(wallet->gameObject());
   Frames(1);
   EXPECT_EQ(CurrencyManager::Instance(), nullptr);
+  EXPECT_EQ(Core::ILevelEarnings::Current(), nullptr);
   EXPECT_EQ(EventManager::OnGameSucceeded.HandlerCount(), 0);
   EXPECT_EQ(EventManager::OnCurrencyIncreasedAnimation.HandlerCount(), 0);
+}
+
+TEST_F(WalletOperationsTest, AnOlderWalletGoingAwayLeavesTheNewerOneRegistered) {
+  auto* first = MakeWallet();
+  auto* second = MakeWallet();
+  ASSERT_EQ(Core::ILevelEarnings::Current(), second);
+  world.Destroy(first->gameObject());
+  Frames(1);
+  EXPECT_EQ(CurrencyManager::Instance(), second);
+  EXPECT_EQ(Core::ILevelEarnings::Current(), second);
 }
 
 TEST_F(WalletOperationsTest, SubscriptionFactorsDefaultToOneAndPersist) {

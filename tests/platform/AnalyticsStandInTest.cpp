@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/TempDir.h"
+#include "core/ProcessReset.h"
 #include "engine/Log.h"
 #include "platform/EventLog.h"
 #include "platform/analytics/AnalyticsCapture.h"
@@ -20,14 +21,8 @@ using platform::AnalyticsParams;
 
 class AnalyticsStandInTest : public ::testing::Test {
  protected:
-  AnalyticsStandInTest() {
-    platform::EventLog::Reset();
-    platform::MetricsService::Reset();
-  }
-  ~AnalyticsStandInTest() override {
-    platform::EventLog::Reset();
-    platform::MetricsService::Reset();
-  }
+  AnalyticsStandInTest() { testing_support::ResetProcessState(); }
+  ~AnalyticsStandInTest() override { testing_support::ResetProcessState(); }
 
   std::vector<json> FileLines() {
     std::vector<json> lines;

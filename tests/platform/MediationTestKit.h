@@ -5,14 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ProcessReset.h"
 #include "platform/ads/MediationService.h"
 
 namespace mediationtest {
 
 class MediationFixture : public ::testing::Test {
  protected:
-  MediationFixture() { platform::MediationService::Instance().Reset(); }
-  ~MediationFixture() override { platform::MediationService::Instance().Reset(); }
+  MediationFixture() { testing_support::ResetProcessState(); }
+  ~MediationFixture() override { testing_support::ResetProcessState(); }
 
   platform::MediationService& service() { return platform::MediationService::Instance(); }
 

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "app/render/Image.h"
+#include "app/run/AppAssets.h"
 #include "app/scenes/BootScene.h"
 #include "app/scenes/LevelScene.h"
-#include "core/CoreAssets.h"
 #include "engine/DataAsset.h"
 #include "engine/PrefsStore.h"
 #include "engine/ui/UiSystem.h"
@@ -19,8 +19,10 @@ class FirstScreenTest : public rendertest::RenderFixture {};
 
 TEST_F(FirstScreenTest, ShowsTheCountersAtTheTopAndTheRocketOnItsPad) {
   engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
-  engine::DataCheck check;
-  ASSERT_TRUE(Quillmark::Core::LoadCoreAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", check));
+  engine::DataCheck report;
+  app::AppAssets assets = app::LoadAppAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", report);
+  ASSERT_TRUE(report.ok());
+  Quillmark::InstallGameAssets(assets.game);
   world.SetBuildList({[](engine::World& w) { app::BuildBootScene(w, {}); },
                       [](engine::World& w) { app::BuildPublisherScene(w); },
                       [](engine::World& w) { app::BuildLevelScene(w, {}); }});

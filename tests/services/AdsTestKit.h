@@ -74,7 +74,6 @@ class AdsFixture : public GameFixture {
   static constexpr double kFrame = 1.0 / 30.0;
 
   AdsFixture() {
-    ResetServices();
     platform::MediationService::InstallPump(world);
     service().Configure(platform::AdsMode::Finish, 1);
 
@@ -94,16 +93,6 @@ class AdsFixture : public GameFixture {
     interStartLevel.name = "remoteInterStartLevel";
     interStartLevel.remoteKey = "inter_start_level";
     interStartLevel.defaultValue = 1;
-  }
-  ~AdsFixture() override { ResetServices(); }
-
-  static void ResetServices() {
-    platform::MediationService::Instance().Reset();
-    platform::MetricsService::Reset();
-    platform::EventLog::Reset();
-    Quillmark::Services::AdsManager::OnAnyAdVideoStarted.Clear();
-    Quillmark::Services::AdsManager::OnAnyAdVideoStopped.Clear();
-    Quillmark::Services::AdsManager::OnFirstInterstitialFinished.Clear();
   }
 
   platform::MediationService& service() { return platform::MediationService::Instance(); }

@@ -4,7 +4,6 @@
 
 #include "AdsTestKit.h"
 #include "app/ads/AdsObjects.h"
-#include "core/CoreAssets.h"
 #include "core/InterEventManager.h"
 #include "core/LiveValueLibrary.h"
 #include "core/RemoteValueLibrary.h"
@@ -20,10 +19,7 @@ using Quillmark::Services::QuillAnalytics;
 
 class AdsWiringTest : public adstest::AdsFixture {
  protected:
-  AdsWiringTest() {
-    engine::DataCheck check;
-    EXPECT_TRUE(Quillmark::Core::LoadCoreAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", check));
-  }
+  AdsWiringTest() { InstallShippedAssets(); }
 };
 
 TEST_F(AdsWiringTest, EveryFieldPointsAtTheShippedAssetOfItsRole) {

@@ -8,6 +8,7 @@
 #include "core/LogList.h"
 #include "core/haptics/VibrationTypes.h"
 #include "economy/CoinFlyCurves.h"
+#include "economy/LevelPayout.h"
 
 namespace engine {
 class World;
@@ -17,6 +18,8 @@ namespace app {
 
 struct LevelSceneSettings {
   std::shared_ptr<const Quillmark::Economy::CoinFlyCurves> coinFly;
+  // The payout's tuned numbers of assets/payout.json (defaults: the shipped ones).
+  Quillmark::Economy::PayoutRules payout;
   // The play log's asset, kept by the app for the whole run; none means no play log.
   std::shared_ptr<Quillmark::Core::LogList> playLog;
   // Called once per build, before any object is made (script probes count the builds).

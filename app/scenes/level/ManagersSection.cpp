@@ -6,6 +6,7 @@
 #include "core/Managers.h"
 #include "core/SaveToLogs.h"
 #include "core/haptics/VibrationManager.h"
+#include "economy/CoinFly.h"
 #include "economy/CurrencyManager.h"
 #include "engine/World.h"
 #include "services/AdsManager.h"
@@ -15,22 +16,28 @@ namespace app::level {
 
 namespace {
 
-// The wallet's own references: the live values it keeps, its coins and their flight.
+// The wallet's own references: the live values it keeps and the payout's numbers.
 void WireWallet(Quillmark::Economy::CurrencyManager& wallet, const LevelSceneSettings& settings) {
   auto& live = Quillmark::Core::LiveValueLibrary::Instance();
-  wallet.totalCurrency = &live.Long("totalCurrency");
-  wallet.totalDiamond = &live.Long("totalDiamond");
-  wallet.totalSkipIt = &live.Long("totalSkipIt");
-  wallet.totalModuleX = &live.Long("totalModuleX");
-  wallet.currencyForLevel = &live.Long("currencyForLevel");
-  wallet.diamondForLevel = &live.Long("diamondForLevel");
+  using namespace Quillmark::Core::LiveNames;
+  wallet.totalCurrency = &live.Get(totalCurrency);
+  wallet.totalDiamond = &live.Get(totalDiamond);
+  wallet.totalSkipIt = &live.Get(totalSkipIt);
+  wallet.totalModuleX = &live.Get(totalModuleX);
+  wallet.currencyForLevel = &live.Get(currencyForLevel);
+  wallet.diamondForLevel = &live.Get(diamondForLevel);
+  wallet.payout = settings.payout;
+}
+
+// The coin burst's curves and coins; where they land is wired with the counters.
+void WireCoinFly(Quillmark::Economy::CoinFly& coinFly, const LevelSceneSettings& settings) {
   if (settings.coinFly) {
-    wallet.firstMoveCurve = settings.coinFly->firstMoveCurve;
-    wallet.lastMoveCurve = settings.coinFly->lastMoveCurve;
-    wallet.xMoveCurve = settings.coinFly->xMoveCurve;
+    coinFly.firstMoveCurve = settings.coinFly->firstMoveCurve;
+    coinFly.lastMoveCurve = settings.coinFly->lastMoveCurve;
+    coinFly.xMoveCurve = settings.coinFly->xMoveCurve;
   }
-  wallet.moneyImage = templates::DollarCoinTemplate();
-  wallet.diamondImage = templates::DiamondCoinTemplate();
+  coinFly.moneyImage = templates::DollarCoinTemplate();
+  coinFly.diamondImage = templates::DiamondCoinTemplate();
 }
 
 // The level's VibrationManager on its own object under `parent`, with the clips of
@@ -65,6 +72,8 @@ LevelManagers BuildManagersSection(engine::World& w, const LevelSceneSettings& s
   }
   made.wallet = go->AddComponent<Quillmark::Economy::CurrencyManager>();
   WireWallet(*made.wallet, settings);
+  made.coinFly = go->AddComponent<Quillmark::Economy::CoinFly>();  // after the wallet, whose raise it animates
+  WireCoinFly(*made.coinFly, settings);
   made.vibration = BuildVibrationManager(w, go, settings.hapticClips);
   made.managers->vibrationManager = made.vibration;
   return made;

@@ -2,10 +2,11 @@
 // The level's managers, last in the scene, built in this order:
 //   "AdsManager" and "InterEventListener", the ads policy of this level (AddAdsObjects);
 //   "Managers": the Managers locator, the play log (SaveToLogs, when the app keeps one), the
-//   wallet (CurrencyManager), and the "VibrationManager" object under it, which the locator
-//   points at.
-// "Managers" comes back inactive, its wallet wired to the live values, the coin templates and the
-// coin-fly curves: the level scene wires the wallet to the counters and the coin canvas, then
+//   wallet (CurrencyManager), its coin burst (CoinFly, after the wallet), and the
+//   "VibrationManager" object under it, which the locator points at.
+// "Managers" comes back inactive, its wallet wired to the live values and the payout, the coin
+// burst to its templates and curves: the level scene wires both to the counters and the coin
+// canvas, then
 // calls Activate, so every component on it wakes with its references in place.
 #include "app/scenes/level/LevelSceneSettings.h"
 #include "engine/Ref.h"
@@ -21,8 +22,9 @@ namespace Core {
 class SaveToLogs;
 }
 namespace Economy {
+class CoinFly;
 class CurrencyManager;
-}
+}  // namespace Economy
 namespace InstanceManager {
 class Managers;
 }
@@ -43,6 +45,7 @@ struct LevelManagers {
   engine::Ref<Quillmark::InstanceManager::Managers> managers;
   engine::Ref<Quillmark::Core::SaveToLogs> playLog;  // empty without a play log
   engine::Ref<Quillmark::Economy::CurrencyManager> wallet;
+  engine::Ref<Quillmark::Economy::CoinFly> coinFly;
   engine::Ref<Quillmark::VibrationManager> vibration;
 
   // Switches "Managers" on: its components wake in the order they were added.

@@ -17,11 +17,7 @@ namespace {
 
 class InstallAudioTest : public GameFixture {
  protected:
-  InstallAudioTest() {
-    engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(clock));
-    Quillmark::SettingsAssets::Instance().Reset();
-  }
-  ~InstallAudioTest() override { engine::AudioBackend::Set(nullptr); }
+  InstallAudioTest() { engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(clock)); }
 
   static std::shared_ptr<const Quillmark::AudioClipCatalogue> Clips() {
     Quillmark::AudioClipCatalogue c;

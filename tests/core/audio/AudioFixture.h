@@ -16,11 +16,8 @@ class AudioFixture : public GameFixture {
  protected:
   static constexpr double kFrame = 1.0 / 30.0;
 
-  AudioFixture() {
-    engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(clock));
-    Quillmark::SettingsAssets::Instance().Reset();
-  }
-  ~AudioFixture() override { engine::AudioBackend::Set(nullptr); }
+  // The game fixture's reset puts the silent backend of the process back afterwards.
+  AudioFixture() { engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(clock)); }
 
   static Quillmark::ClipRef Clip(const std::string& name, double seconds) {
     return engine::AudioClip::FromFloat(name, std::vector<float>(static_cast<size_t>(seconds * 44100), 0.0f));

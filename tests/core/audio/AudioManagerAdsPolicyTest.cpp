@@ -14,11 +14,7 @@ namespace {
 
 class AudioManagerAdsPolicyTest : public adstest::AdsFixture {
  protected:
-  AudioManagerAdsPolicyTest() {
-    engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(clock));
-    Quillmark::SettingsAssets::Instance().Reset();
-  }
-  ~AudioManagerAdsPolicyTest() override { engine::AudioBackend::Set(nullptr); }
+  AudioManagerAdsPolicyTest() { engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(clock)); }
 };
 
 TEST_F(AudioManagerAdsPolicyTest, AnInterstitialMutesTheSoundUntilItCloses) {

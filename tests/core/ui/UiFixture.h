@@ -19,16 +19,8 @@ class UiFixture : public GameFixture {
   static constexpr double kFrame = 0.05;
 
   UiFixture() {
-    ResetUi();
     world.screenSize = {1080, 1920};
     engine::UiSystem::Install(world);
-  }
-  ~UiFixture() override { ResetUi(); }
-
-  static void ResetUi() {
-    Quillmark::SettingsAssets::Instance().Reset();
-    platform::Haptics::Instance().Reset();
-    Quillmark::UIManager::isGodMode = false;
   }
 
   void Frames(int n) {

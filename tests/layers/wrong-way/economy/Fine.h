@@ -1,0 +1,3 @@
+#pragma once
+#include "core/EventManager.h"
+#include "platform/EventLog.h"

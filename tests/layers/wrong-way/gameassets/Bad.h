@@ -1,0 +1,3 @@
+#pragma once
+#include "economy/CurrencyManager.h"
+#include "app/run/Game.h"
