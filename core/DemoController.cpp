@@ -19,6 +19,7 @@ constexpr DemoController::Action kActions[] = {
     {"IncreaseCurrencyBy50", &DemoController::IncreaseCurrencyBy50},
     {"IncreaseCurrencyBy50Animated", &DemoController::IncreaseCurrencyBy50Animated},
     {"SendTestMessage", &DemoController::SendTestMessage},
+    {"AddPart", &DemoController::AddPart},
 };
 }  // namespace
 
@@ -34,6 +35,8 @@ void DemoController::IncreaseCurrencyBy50Animated() {
 void DemoController::SendTestMessage() {
   EventManager::OnMessageSent.Raise("HELLO FROM THE DEVELOPER PANEL", glm::vec2(0.0f), 1.0f);
 }
+
+void DemoController::AddPart() { EventManager::OnAddPart.Raise(); }
 
 std::span<const DemoController::Action> DemoController::Actions() { return kActions; }
 

@@ -26,6 +26,8 @@ class DemoController : public engine::Component {
   static void IncreaseCurrencyBy50Animated();
   // Not one of the flow's buttons: a toast, to see the message popup from the panel.
   static void SendTestMessage();
+  // A new module on the desk, as the shop's buy button will ask for one.
+  static void AddPart();
 
   // The panel's buttons, in the order they are shown.
   static std::span<const Action> Actions();

@@ -19,7 +19,8 @@
   X(Bool, remotePersistentInterTimer, "the ads manager")                                          \
   X(Bool, remoteGameSpeedAffectsInterTimer, "the ads manager")                                    \
   X(Integer, remoteInterStartLevel, "the ads manager")                                           \
-  X(Bool, remoteBannerWhitezone, "the banner strip")
+  X(Bool, remoteBannerWhitezone, "the banner strip")                                             \
+  X(Float, swerveSensitivty, "the desk's steering")
 
 // X(getter, name, holder): getter is Int, Float or Long.
 #define QUILLMARK_LIVE_VALUES_ASKED(X)                                                            \

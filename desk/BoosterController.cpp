@@ -1,6 +1,6 @@
 #include "desk/BoosterController.h"
 
-#include "desk/StandInEffects.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace Quillmark {
 
@@ -13,8 +13,8 @@ void BoosterController::InitOnRocket() {
 void BoosterController::InitOnDesk() {
   RocketPart::InitOnDesk();
   // A booster dragged off a rocket takes no flame with it.
-  if (auto* p = preFireParticle.Get()) p->Stop();
-  if (auto* p = postFireParticle.Get()) p->Stop();
+  if (auto* p = preFireParticle.Get()) p->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
+  if (auto* p = postFireParticle.Get()) p->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
 }
 
 void BoosterController::ApplyDeskTransform() {

@@ -4,16 +4,18 @@
 // A component on the booster object of every cell.
 #include "desk/RocketPart.h"
 
+namespace Quillmark {}  // namespace Quillmark
+namespace engine {
+class ParticleSystem;
+}  // namespace engine
 namespace Quillmark {
-
-class StandInParticleSystem;
 
 class BoosterController : public RocketPart {
  public:
   BoosterController() { rocketPartType = RocketPartType::Booster; }
 
-  engine::Ref<StandInParticleSystem> preFireParticle;   // the glow on the pad
-  engine::Ref<StandInParticleSystem> postFireParticle;  // the flame in flight
+  engine::Ref<engine::ParticleSystem> preFireParticle;   // the glow on the pad
+  engine::Ref<engine::ParticleSystem> postFireParticle;  // the flame in flight
 
   const BoosterSO* Asset() const { return ModuleData ? ModuleData->Booster(level) : nullptr; }
 

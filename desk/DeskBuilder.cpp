@@ -2,13 +2,15 @@
 
 #include "core/Managers.h"
 #include "desk/DeskController.h"
+#include "desk/DeskEffects.h"
 #include "desk/DeskSlot.h"
 #include "desk/InputManager.h"
 #include "desk/ModuleObjects.h"
 #include "desk/RocketPart.h"
 #include "desk/RocketPartDetector.h"
-#include "desk/StandInEffects.h"
 #include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Looks.h"
@@ -96,10 +98,10 @@ DeskSlot* BuildCell(engine::World& w, engine::Transform* desk, const DeskAssets&
 
   auto* burst = w.CreateObject("MergeBurst", &go->transform());
   burst->transform().localPosition = {0.0f, 0.0f, -0.4f};
-  cell->rocketPartMergeParticle = burst->AddComponent<StandInParticleSystem>();
+  cell->rocketPartMergeParticle = AddMergeBurst(burst);
   auto* landing = w.CreateObject("LandBurst", &go->transform());
   landing->transform().localPosition = {0.0f, 0.0f, -0.4f};
-  cell->particle = landing->AddComponent<StandInParticleSystem>();
+  cell->particle = AddLandBurst(landing);
   return cell;
 }
 
@@ -116,13 +118,18 @@ DeskSection BuildDesk(engine::World& w, engine::Transform* parent, const DeskAss
   desk->moduleTypes = layout.moduleTypes;
   desk->spawnYCurve = layout.spawnYCurve;
   desk->lootBoxSpawnPos = layout.lootBoxSpawnPos;
-  out.animator = root->AddComponent<StandInAnimator>();
+  out.animator = AddDeskAnimator(root);
   desk->deskAnimator = out.animator;
   static const auto topMaterial = Plain("DeskTop", {0.12f, 0.16f, 0.28f, 1.0f});
   auto* top = Shape(w, "DeskTop", &root->transform(), engine::meshes::Box(layout.surfaceSize), topMaterial,
                     layout.surfaceCenter);
   top->layer = layout.deskCellLayer;
   top->AddComponent<engine::BoxCollider>()->size = layout.surfaceSize;
+  // The crate area's lid along the desk's top edge, which the animator's "Open" swings up.
+  static const auto lidMaterial = Plain("CrateLid", {0.95f, 0.6f, 0.2f, 1.0f});
+  const glm::vec3 lidAt = layout.surfaceCenter + glm::vec3(0.0f, layout.surfaceSize.y * 0.5f, -0.06f);
+  Shape(w, kCrateLidName, &root->transform(), engine::meshes::Box({layout.surfaceSize.x * 0.4f, 0.12f, 0.08f}),
+        lidMaterial, lidAt);
   for (int i = 0; i < static_cast<int>(layout.cells.size()); ++i) {
     DeskSlot* cell = BuildCell(w, &root->transform(), assets, i, desk);
     desk->deskSlots.emplace_back(cell);

@@ -13,6 +13,7 @@ namespace engine {
 class World;
 class Transform;
 class GameObject;
+class Animator;
 }  // namespace engine
 
 namespace Quillmark {
@@ -23,7 +24,6 @@ class InputManager;
 class RocketPartDetector;
 class RocketManager;
 class RocketController;
-class StandInAnimator;
 namespace Core {
 class RemoteFloatSO;
 }
@@ -44,7 +44,7 @@ inline constexpr const char* kRocketCellPrefix = "RocketCell";  // + the positio
 struct DeskSection {
   engine::Ref<DeskController> desk;
   std::vector<engine::Ref<DeskSlot>> cells;  // in save order
-  engine::Ref<StandInAnimator> animator;
+  engine::Ref<engine::Animator> animator;
 };
 
 // The desk at its layout position: the controller, then one cell per layout cell (each with its

@@ -13,11 +13,11 @@
 #include "desk/FuelTankController.h"
 #include "desk/HeatShieldController.h"
 #include "desk/InputManager.h"
-#include "desk/StandInEffects.h"
 #include "economy/CurrencyManager.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
+#include "engine/animation/Animator.h"
 #include "engine/tween/TweenSystem.h"
 #include "flight/RocketController.h"
 #include "world/CollectableBoxesUIController.h"
@@ -27,12 +27,8 @@ namespace Quillmark {
 using Core::EventManager;
 using Core::InterEventManager;
 using Core::SaveManager;
-using Core::Subscription;
 
 namespace {
-
-// Written by the tutorial when its merge step ends; until then every new module is a booster.
-constexpr const char* kMergeFinishedKey = "isMergeFinished";
 
 int CurrentMergeCap() {
   auto* m = InstanceManager::Managers::instance();
@@ -53,25 +49,24 @@ void DeskController::SetModuleSpawnLevel(int value) {
 void DeskController::Awake() { awayPosition = kAwayPosition; }
 
 void DeskController::OnEnable() {
-  auto add = [this](Subscription s) { subscriptions_.push_back(std::move(s)); };
-  add(Subscription::To(EventManager::OnAddPart, {this, &DeskController::OnAddPartHandler}));
-  add(Subscription::To(EventManager::OnAddPartRewarded, {this, &DeskController::OnAddPartRewardedHandler}));
-  add(Subscription::To(EventManager::OnAddPartVipLootBox, {this, &DeskController::OnAddPartVipLootBoxHandler}));
-  add(Subscription::To(EventManager::OnRocketModuleChanged, {this, &DeskController::OnRocketModuleChangedHandler}));
-  add(Subscription::To(EventManager::OnRocketSpawned, {this, &DeskController::OnRocketSpawnedHandler}));
-  add(Subscription::To(EventManager::OnLiftOff, {this, &DeskController::OnLiftOffHandler}));
-  add(Subscription::To(EventManager::OnShopPopupOpened, {this, &DeskController::OnShopPopupOpenedHandler}));
-  add(Subscription::To(EventManager::OnUpgradePanelVisualChanged,
-                       {this, &DeskController::OnUpgradePanelVisualChangedHandler}));
-  add(Subscription::To(EventManager::OnModuleXActivated, {this, &DeskController::OnModuleXActivatedHandler}));
-  add(Subscription::To(EventManager::OnPurchaseSucceeded, {this, &DeskController::OnPurchaseSucceededHandler}));
-  add(Subscription::To(EventManager::OnSpecialModuleBoxAffectSlotPart,
-                       {this, &DeskController::OnSpecialModuleBoxAffectSlotPartHandler}));
-  add(Subscription::To(EventManager::OnHighScoreMode, {this, &DeskController::OnHighScoreModeHandler}));
-  add(Subscription::To(EventManager::OnPvpMode, {this, &DeskController::OnPvpModeHandler}));
+  subscriptions_.Add(EventManager::OnAddPart, {this, &DeskController::OnAddPartHandler});
+  subscriptions_.Add(EventManager::OnAddPartRewarded, {this, &DeskController::OnAddPartRewardedHandler});
+  subscriptions_.Add(EventManager::OnAddPartVipLootBox, {this, &DeskController::OnAddPartVipLootBoxHandler});
+  subscriptions_.Add(EventManager::OnRocketModuleChanged, {this, &DeskController::OnRocketModuleChangedHandler});
+  subscriptions_.Add(EventManager::OnRocketSpawned, {this, &DeskController::OnRocketSpawnedHandler});
+  subscriptions_.Add(EventManager::OnLiftOff, {this, &DeskController::OnLiftOffHandler});
+  subscriptions_.Add(EventManager::OnShopPopupOpened, {this, &DeskController::OnShopPopupOpenedHandler});
+  subscriptions_.Add(EventManager::OnUpgradePanelVisualChanged,
+                     {this, &DeskController::OnUpgradePanelVisualChangedHandler});
+  subscriptions_.Add(EventManager::OnModuleXActivated, {this, &DeskController::OnModuleXActivatedHandler});
+  subscriptions_.Add(EventManager::OnPurchaseSucceeded, {this, &DeskController::OnPurchaseSucceededHandler});
+  subscriptions_.Add(EventManager::OnSpecialModuleBoxAffectSlotPart,
+                     {this, &DeskController::OnSpecialModuleBoxAffectSlotPartHandler});
+  subscriptions_.Add(EventManager::OnHighScoreMode, {this, &DeskController::OnHighScoreModeHandler});
+  subscriptions_.Add(EventManager::OnPvpMode, {this, &DeskController::OnPvpModeHandler});
 }
 
-void DeskController::OnDisable() { subscriptions_.clear(); }
+void DeskController::OnDisable() { subscriptions_.Clear(); }
 
 void DeskController::Start() {
   LoadFromPrefs();
@@ -142,7 +137,7 @@ int DeskController::AddPart(int slotIndex, SpawnPart part, int spawnLevel) {
   if (!IsFree(slotIndex)) slotIndex = SelectFreeDeskSlot();
 
   RocketPartType kind = drawn;
-  if (engine::PrefsStore::Instance().GetInt(kMergeFinishedKey, 0) != 1)
+  if (engine::PrefsStore::Instance().GetInt(DeskController::kMergeFinishedKey, 0) != 1)
     kind = RocketPartType::Booster;
   else if (auto asked = KindOf(part))
     kind = *asked;
@@ -259,7 +254,7 @@ void DeskController::CheckModuleBox() {
   Economy::CurrencyManager* wallet = _currencyManager.Get();
   if (!wallet) wallet = Economy::CurrencyManager::Instance();
   if (!wallet || !wallet->CheckModuleXIsAvailable()) return;
-  if (StandInAnimator* a = deskAnimator.Get()) a->SetTrigger("Open");
+  if (engine::Animator* a = deskAnimator.Get()) a->SetTrigger("Open");
   EventManager::OnModuleXActivated.Raise(true);
 }
 
@@ -313,7 +308,7 @@ void DeskController::OnLiftOffHandler(RocketController*) {
 
 void DeskController::OnModuleXActivatedHandler(bool active) {
   if (active) return;
-  if (StandInAnimator* a = deskAnimator.Get()) a->SetTrigger("Close");
+  if (engine::Animator* a = deskAnimator.Get()) a->SetTrigger("Close");
 }
 
 void DeskController::OnPurchaseSucceededHandler() { CheckModuleBox(); }

@@ -10,24 +10,30 @@
 
 #include <glm/glm.hpp>
 
-#include "core/Subscription.h"
+#include "core/SubscriptionSet.h"
 #include "desk/RocketPartType.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace Quillmark {
 
 class DeskSlot;
 class RocketController;
 class PopupBase;
-class StandInAnimator;
 namespace Economy {
 class CurrencyManager;
 }
 
 class DeskController : public engine::Component {
  public:
+  // Written by the tutorial when its merge step ends; until then every new module is a booster.
+  static constexpr const char* kMergeFinishedKey = "isMergeFinished";
+
   static constexpr const char* NoFreeSlotMessage = "THERE IS NO FREE SLOT ON DESK";
   // Away from the camera while a full-screen panel covers the desk.
   static constexpr glm::vec3 kAwayPosition{0.0f, -5000.0f, 0.0f};
@@ -35,7 +41,7 @@ class DeskController : public engine::Component {
   // Wired by the builder.
   std::vector<engine::Ref<DeskSlot>> deskSlots;  // authored order = save order
   std::vector<RocketPartType> moduleTypes;       // the kinds a new module may take (pruned at run time)
-  engine::Ref<StandInAnimator> deskAnimator;     // "Open" and "Close" of the crate area
+  engine::Ref<engine::Animator> deskAnimator;    // "Open" and "Close" of the crate area
   glm::vec3 lootBoxSpawnPos{0.0f};               // world point gift boxes fly in from
   engine::AnimationCurve spawnYCurve;
 
@@ -97,7 +103,7 @@ class DeskController : public engine::Component {
   void CheckAllModuleLevelsSoon();
   bool IsFree(int listIndex) const;
 
-  std::vector<Core::Subscription> subscriptions_;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark

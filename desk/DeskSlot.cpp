@@ -11,7 +11,6 @@
 namespace Quillmark {
 
 using Core::EventManager;
-using Core::Subscription;
 
 void DeskSlot::Awake() {
   if (!_deskController)
@@ -28,12 +27,11 @@ void DeskSlot::Awake() {
 }
 
 void DeskSlot::OnEnable() {
-  subscriptions_.push_back(
-      Subscription::To(EventManager::OnRocketPartGrabbed, {this, &DeskSlot::OnRocketPartGrabbedHandler}));
-  subscriptions_.push_back(Subscription::To(EventManager::OnReleased, {this, &DeskSlot::OnReleasedHandler}));
+  subscriptions_.Add(EventManager::OnRocketPartGrabbed, {this, &DeskSlot::OnRocketPartGrabbedHandler});
+  subscriptions_.Add(EventManager::OnReleased, {this, &DeskSlot::OnReleasedHandler});
 }
 
-void DeskSlot::OnDisable() { subscriptions_.clear(); }
+void DeskSlot::OnDisable() { subscriptions_.Clear(); }
 
 engine::Transform* DeskSlot::Initialize(RocketPartType type, int level) {
   slotState = type;

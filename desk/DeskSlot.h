@@ -9,29 +9,29 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/Subscription.h"
+#include "core/SubscriptionSet.h"
 #include "desk/Slot.h"
 
 namespace engine {
 class Canvas;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace Quillmark {
 
 class DeskController;
-class StandInParticleSystem;
 
 class DeskSlot : public Slot {
  public:
   int SlotIndex() const { return slotIndex_; }
 
   engine::Ref<engine::Canvas> levelCanvas;
-  engine::Ref<StandInParticleSystem> rocketPartMergeParticle;  // a merge into this cell
-  engine::Ref<RocketPart> currentRocketPart;                   // the module last reported grabbed
+  engine::Ref<engine::ParticleSystem> rocketPartMergeParticle;  // a merge into this cell
+  engine::Ref<RocketPart> currentRocketPart;                    // the module last reported grabbed
   glm::vec3 canvasInitialPos{0.0f};
-  engine::Ref<StandInParticleSystem> particle;  // a crate module lands here
-  glm::vec3 initialLocalScale{1.0f};            // a merge result grows back to it
-  engine::Ref<DeskController> _deskController;  // wired by the builder, else found in Managers
+  engine::Ref<engine::ParticleSystem> particle;  // a crate module lands here
+  glm::vec3 initialLocalScale{1.0f};             // a merge result grows back to it
+  engine::Ref<DeskController> _deskController;   // wired by the builder, else found in Managers
 
   void Awake() override;
   void OnEnable() override;
@@ -54,7 +54,7 @@ class DeskSlot : public Slot {
   int slotIndex_ = -1;
   glm::quat canvasInitialRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 canvasInitialScale_{1.0f};
-  std::vector<Core::Subscription> subscriptions_;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark

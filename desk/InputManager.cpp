@@ -14,10 +14,10 @@
 #include "desk/RocketPartDetector.h"
 #include "desk/RocketSlot.h"
 #include "desk/SellButton.h"
-#include "desk/StandInEffects.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "flight/CameraController.h"
 #include "flight/RocketController.h"
@@ -28,7 +28,6 @@ namespace Quillmark {
 using Core::EventManager;
 using Core::InterEventManager;
 using Core::SaveManager;
-using Core::Subscription;
 
 namespace {
 
@@ -72,17 +71,16 @@ void InputManager::SetAngle(float angle) {
 // --- lifecycle and activation -----------------------------------------------------------------
 
 void InputManager::OnEnable() {
-  auto add = [this](Subscription s) { subscriptions_.push_back(std::move(s)); };
-  add(Subscription::To(EventManager::OnGameStarted, {this, &InputManager::OnGameStartedHandler}));
-  add(Subscription::To(EventManager::OnLiftOff, {this, &InputManager::OnLiftOffHandler}));
-  add(Subscription::To(EventManager::OnAnyPopupOpened, {this, &InputManager::OnAnyPopupOpenedHandler}));
-  add(Subscription::To(EventManager::OnTutorialPreventActive, {this, &InputManager::OnTutorialPreventActiveHandler}));
-  add(Subscription::To(EventManager::OnRocketSpawned, {this, &InputManager::OnRocketSpawnedHandler}));
-  add(Subscription::To(EventManager::OnHighScoreMode, {this, &InputManager::OnHighScoreModeHandler}));
-  add(Subscription::To(EventManager::OnPvpMode, {this, &InputManager::OnPvpModeHandler}));
+  subscriptions_.Add(EventManager::OnGameStarted, {this, &InputManager::OnGameStartedHandler});
+  subscriptions_.Add(EventManager::OnLiftOff, {this, &InputManager::OnLiftOffHandler});
+  subscriptions_.Add(EventManager::OnAnyPopupOpened, {this, &InputManager::OnAnyPopupOpenedHandler});
+  subscriptions_.Add(EventManager::OnTutorialPreventActive, {this, &InputManager::OnTutorialPreventActiveHandler});
+  subscriptions_.Add(EventManager::OnRocketSpawned, {this, &InputManager::OnRocketSpawnedHandler});
+  subscriptions_.Add(EventManager::OnHighScoreMode, {this, &InputManager::OnHighScoreModeHandler});
+  subscriptions_.Add(EventManager::OnPvpMode, {this, &InputManager::OnPvpModeHandler});
 }
 
-void InputManager::OnDisable() { subscriptions_.clear(); }
+void InputManager::OnDisable() { subscriptions_.Clear(); }
 
 void InputManager::Start() {
   CheckInputActivation();
@@ -355,7 +353,7 @@ void InputManager::Merge(bool isAutoMerge) {
     return;
   }
   if (auto* cell = dynamic_cast<DeskSlot*>(target))
-    if (StandInParticleSystem* burst = cell->rocketPartMergeParticle.Get()) burst->Play();
+    if (engine::ParticleSystem* burst = cell->rocketPartMergeParticle.Get()) burst->Play();
   _isMergingAnimationActive = true;
   MergeAnimation();
   engine::Ref<InputManager> self(this);

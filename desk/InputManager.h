@@ -11,7 +11,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/Subscription.h"
+#include "core/SubscriptionSet.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/render/Looks.h"
@@ -114,7 +114,7 @@ class InputManager : public engine::Component {
   engine::Ref<RocketPart> grab_;
   int mergeLevel_ = -1;                                // -1 until read
   std::vector<engine::Ref<RocketPart>> mergingParts_;  // the two modules of a running desk merge
-  std::vector<Core::Subscription> subscriptions_;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark

@@ -1,10 +1,11 @@
 #include "desk/ModuleObjects.h"
 
 #include "desk/BoosterController.h"
+#include "desk/DeskEffects.h"
 #include "desk/FuelTankController.h"
 #include "desk/HeatShieldController.h"
-#include "desk/StandInEffects.h"
 #include "engine/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Looks.h"
 #include "engine/ui/Canvas.h"
@@ -53,10 +54,13 @@ RocketPart* BuildModuleObject(engine::World& w, engine::Transform* parent, Rocke
   if (auto* booster = dynamic_cast<BoosterController*>(part)) {
     auto* pre = w.CreateObject("PreFire", &go->transform());
     pre->transform().localPosition = {0.0f, -0.62f, 0.0f};
-    booster->preFireParticle = pre->AddComponent<StandInParticleSystem>();
+    pre->transform().SetLocalEulerAngles({180.0f, 0.0f, 0.0f});
+    booster->preFireParticle = AddPreFireGlow(pre);
     auto* post = w.CreateObject("PostFire", &go->transform());
     post->transform().localPosition = {0.0f, -0.7f, 0.0f};
-    booster->postFireParticle = post->AddComponent<StandInParticleSystem>();
+    // The flame leaves the nozzle downwards: the system emits along its object's +y.
+    post->transform().SetLocalEulerAngles({180.0f, 0.0f, 0.0f});
+    booster->postFireParticle = AddPostFireFlame(post);
   }
   return part;
 }

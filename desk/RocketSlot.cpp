@@ -13,23 +13,20 @@ namespace Quillmark {
 using Core::EventManager;
 using Core::SaveKey;
 using Core::SaveManager;
-using Core::Subscription;
 
 void RocketSlot::Awake() {
   if (RocketPart* p = slotPart.Get()) p->mySlot = this;
 }
 
 void RocketSlot::OnEnable() {
-  subscriptions_.push_back(Subscription::To(EventManager::OnLiftOff, {this, &RocketSlot::OnLiftOffHandler}));
-  subscriptions_.push_back(
-      Subscription::To(EventManager::OnRocketModuleChanged, {this, &RocketSlot::OnRocketModuleChangedHandler}));
-  subscriptions_.push_back(
-      Subscription::To(EventManager::OnShowRocketPartLevel, {this, &RocketSlot::OnShowRocketPartLevelHandler}));
-  subscriptions_.push_back(Subscription::To(EventManager::OnUpgradePanelVisualChanged,
-                                            {this, &RocketSlot::OnUpgradePanelVisualChangedHandler}));
+  subscriptions_.Add(EventManager::OnLiftOff, {this, &RocketSlot::OnLiftOffHandler});
+  subscriptions_.Add(EventManager::OnRocketModuleChanged, {this, &RocketSlot::OnRocketModuleChangedHandler});
+  subscriptions_.Add(EventManager::OnShowRocketPartLevel, {this, &RocketSlot::OnShowRocketPartLevelHandler});
+  subscriptions_.Add(EventManager::OnUpgradePanelVisualChanged,
+                     {this, &RocketSlot::OnUpgradePanelVisualChangedHandler});
 }
 
-void RocketSlot::OnDisable() { subscriptions_.clear(); }
+void RocketSlot::OnDisable() { subscriptions_.Clear(); }
 
 engine::Transform* RocketSlot::Initialize(RocketPartType type, int level) {
   if (engine::Canvas* c = levelCanvas.Get())

@@ -7,7 +7,7 @@
 // A component on the cell object, made by the rocket builder; it lives with its rocket.
 #include <vector>
 
-#include "core/Subscription.h"
+#include "core/SubscriptionSet.h"
 #include "desk/Slot.h"
 #include "desk/SlotPosition.h"
 
@@ -45,7 +45,7 @@ class RocketSlot : public Slot {
 
  private:
   void ShowCanvas(bool on);
-  std::vector<Core::Subscription> subscriptions_;
+  Core::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Quillmark

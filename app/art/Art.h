@@ -1,5 +1,5 @@
 #pragma once
-// Procedural art shared by the scene builders: materials and the rocket and pad models.
+// Procedural art shared by the scene builders: materials and the pad model.
 #include <memory>
 #include <string>
 
@@ -20,8 +20,6 @@ std::shared_ptr<engine::Material> MakeMaterial(const std::string& name, glm::vec
 engine::GameObject* Part(engine::World& w, const std::string& name, engine::Transform* parent,
                          std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material,
                          glm::vec3 localPosition, glm::vec3 localScale = glm::vec3(1.0f));
-// A rocket about 4 units tall standing on its origin: body, nose, fins, booster bells.
-engine::GameObject* BuildRocket(engine::World& w, const std::string& name, engine::Transform* parent);
 // The launch pad: a base slab with a tower.
 engine::GameObject* BuildLaunchPad(engine::World& w, const std::string& name, engine::Transform* parent);
 

@@ -41,7 +41,7 @@ Game::Game(Options options) : options_(std::move(options)) {}
 Game::~Game() {
   world_.reset();
   platform::MetricsService::WaitForDependencyCheck();
-  engine::AudioBackend::Set(nullptr);  // closes the device before the window goes
+  engine::AudioBackend::Set(nullptr);                // closes the device before the window goes
   platform::Haptics::Instance().SetDevice(nullptr);  // lets go of the controller while SDL is up
   display_.reset();
 }
@@ -136,6 +136,9 @@ int Game::Loop() {
     }
     ScriptRunner::Hooks hooks;
     hooks.locate = [this](engine::World&, const std::string& n, glm::vec2& p) { return Locate(n, p); };
+    hooks.locateObject = [](engine::World& world, const std::string& n, glm::vec2& p) {
+      return LocateObject(world, n, p);
+    };
     hooks.screenshot = [this](const std::string& file, std::string& why) {
       if (!display_) {
         why = "a headless run cannot render";
@@ -144,8 +147,8 @@ int Game::Loop() {
       return display_->SaveScreenshot(file, why);
     };
     hooks.key = [](engine::World& world, const std::string& k) { PressKey(world, k); };
-    script = std::make_unique<ScriptRunner>(std::move(lines), std::filesystem::path(options_.script).filename().string(),
-                                            hooks, &probes_);
+    script = std::make_unique<ScriptRunner>(
+        std::move(lines), std::filesystem::path(options_.script).filename().string(), hooks, &probes_);
   }
 
   const double step = 1.0 / 30.0;

@@ -164,6 +164,17 @@ bool ScriptRunner::RunInstant(engine::World& w, const std::vector<std::string>& 
     pointerRef_ = {x1, y1};
     w.input.FeedPointer(ToScreen(w, pointerRef_), true);
     startSpan(framesFor(s) + 1, {x1, y1}, {x2, y2}, true, true);
+  } else if (cmd == "dragobj") {
+    // The same drag, between two named objects; both are found as the command starts.
+    float s;
+    if (!need(3) || !seconds(3, s)) return false;
+    glm::vec2 from, to;
+    for (size_t i : {size_t(1), size_t(2)})
+      if (!hooks_.locateObject || !hooks_.locateObject(w, a[i], i == 1 ? from : to))
+        return Fail("no object on screen named '" + a[i] + "'"), false;
+    pointerRef_ = from;
+    w.input.FeedPointer(ToScreen(w, pointerRef_), true);
+    startSpan(framesFor(s) + 1, from, to, true, true);
   } else if (cmd == "hold") {
     float s;
     if (!need(1) || !seconds(1, s)) return false;

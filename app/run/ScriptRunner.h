@@ -22,6 +22,9 @@ class ScriptRunner {
   struct Hooks {
     // Centre of a named clickable element in reference coordinates; false when not found.
     std::function<bool(engine::World&, const std::string& name, glm::vec2& refPos)> locate;
+    // Where a named object (a button, or a scene object through the game camera) shows on
+    // screen, in reference coordinates; false when not found.
+    std::function<bool(engine::World&, const std::string& name, glm::vec2& refPos)> locateObject;
     // Saves the current frame; false with a reason when it cannot (headless).
     std::function<bool(const std::string& file, std::string& why)> screenshot;
     std::function<void(engine::World&, const std::string& key)> key;

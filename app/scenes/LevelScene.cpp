@@ -1,10 +1,14 @@
 #include "app/scenes/LevelScene.h"
 
+#include "core/Managers.h"
+#include "core/audio/AudioManager.h"
 #include "economy/AboveBannerStrip.h"
 #include "economy/BannerCanvas.h"
 #include "economy/CoinFly.h"
 #include "economy/CurrencyManager.h"
 #include "engine/World.h"
+#include "flight/RocketController.h"
+#include "flight/RocketManager.h"
 #include "services/AdsManager.h"
 
 namespace app {
@@ -35,13 +39,31 @@ void WireBannerStrip(engine::World& w, const LevelScene& scene) {
     if (strip) strip->banner = banner;
 }
 
+// The desk's managers, the camera rig and the sell button go to the scene's locator; the run's
+// audio manager learns which rocket is the player's. The audio manager outlives the scene, so
+// it keeps only a handle on the rocket manager, which reads empty once the scene is gone.
+void WireDeskToManagers(const LevelScene& scene) {
+  if (Quillmark::InstanceManager::Managers* managers = scene.managers.managers.Get()) {
+    Quillmark::Desk::WireManagers(*managers, scene.desk.objects);
+    managers->cameraController = scene.desk.cameraController;
+    managers->sellButton = scene.desk.sellButton;
+  }
+  if (Quillmark::AudioManager* audio = Quillmark::AudioManager::Instance()) {
+    engine::Ref<Quillmark::RocketManager> rockets = scene.desk.objects.rocketManager;
+    audio->isPlayerRocket = [rockets](const Quillmark::RocketController* rocket) {
+      const Quillmark::RocketManager* manager = rockets.Get();
+      return manager && rocket && manager->userRc.Get() == rocket;
+    };
+  }
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   if (settings.onBuild) settings.onBuild(w);
   LevelScene scene;
   scene.world = level::BuildWorldSection(w);
-  scene.desk = level::BuildDeskSection(w);
+  scene.desk = level::BuildDeskSection(w, settings.desk, scene.world.camera.Get());
   scene.flight = level::BuildFlightSection(w);
   scene.planets = level::BuildPlanetsSection(w);
   scene.ui = level::BuildUiSection(w);
@@ -50,6 +72,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   // --- references between the sections, before the managers wake
   WireWalletToCounters(scene.managers, scene.ui);
   WireBannerStrip(w, scene);
+  WireDeskToManagers(scene);
   scene.managers.Activate();
   return scene;
 }

@@ -10,6 +10,7 @@
 #include "app/script/ScriptHooks.h"
 #include "app/sound/SoundBank.h"
 #include "core/BaseValueTextSetter.h"
+#include "core/Managers.h"
 #include "core/haptics/VibrationManager.h"
 #include "core/settings/SettingsAssets.h"
 #include "economy/CoinFlyCurves.h"
@@ -17,9 +18,11 @@
 #include "engine/DataAsset.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/render/Looks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "flight/CameraController.h"
 #include "platform/EventLog.h"
 
 namespace app {
@@ -40,7 +43,8 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
                            .payout = assets.game.payout,
                            .playLog = std::make_shared<Quillmark::Core::LogList>(),
                            .onBuild = [](engine::World& w) { script::CountLevelBuild(w); },
-                           .hapticClips = assets.game.hapticClips};
+                           .hapticClips = assets.game.hapticClips,
+                           .desk = assets.game.desk};
   world.SetBuildList(
       {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },
        [level](engine::World& w) { BuildLevelScene(w, level); }},
@@ -56,6 +60,27 @@ bool LocateClickable(engine::World& world, const std::string& name, glm::vec2& r
   if (!c) return false;
   const glm::vec2 s(world.screenSize);
   refPos = {c->x / s.x * 1080.0f, (s.y - c->y) / s.y * 1920.0f};
+  return true;
+}
+
+bool LocateObject(engine::World& world, const std::string& name, glm::vec2& refPos) {
+  if (LocateClickable(world, name, refPos)) return true;
+  engine::GameObject* target = nullptr;
+  for (auto& go : world.objects())
+    if (go->name() == name && !go->IsDestroyed() && go->activeInHierarchy()) {
+      target = go.get();
+      break;
+    }
+  if (!target) return false;
+  engine::Camera* cam = nullptr;
+  if (auto* m = Quillmark::InstanceManager::Managers::instance())
+    if (Quillmark::CameraController* rig = m->cameraController.Get()) cam = rig->cam.Get();
+  if (!cam) cam = engine::Camera::main(world);
+  if (!cam) return false;
+  const glm::vec3 p = cam->WorldToScreenPoint(target->transform().position());
+  if (p.z <= 0.0f) return false;
+  const glm::vec2 s(world.screenSize);
+  refPos = {p.x / s.x * 1080.0f, (s.y - p.y) / s.y * 1920.0f};
   return true;
 }
 

@@ -27,6 +27,10 @@ struct SceneContext {
 void InstallScenes(engine::World& world, const SceneContext& ctx);
 // Centre of a named button (reference coordinates); false when there is none.
 bool LocateClickable(engine::World& world, const std::string& name, glm::vec2& refPos);
+// Where a named object shows on screen (reference coordinates): a button's centre, else a scene
+// object's position seen through the level's game camera (the main camera without a level);
+// false when there is no such object, no camera, or the object is behind the camera.
+bool LocateObject(engine::World& world, const std::string& name, glm::vec2& refPos);
 // Presses a key for one frame by name (F1, Escape, Space ...).
 void PressKey(engine::World& world, const std::string& key);
 

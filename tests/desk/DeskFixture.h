@@ -23,7 +23,8 @@
 #include "desk/RocketPartDetector.h"
 #include "desk/RocketSlot.h"
 #include "desk/SellButton.h"
-#include "desk/StandInEffects.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Looks.h"
 #include "engine/ui/Canvas.h"
 #include "flight/CameraController.h"
@@ -62,7 +63,7 @@ class DeskFixture : public AudioFixture {
   static void SaveMergeLevel(int level) {
     Quillmark::Core::SaveManager::SetInt(Quillmark::Core::SaveManager::MergeLevel, level);
   }
-  static void FinishMergeTutorial() { engine::PrefsStore::Instance().SetInt("isMergeFinished", 1); }
+  static void FinishMergeTutorial() { engine::PrefsStore::Instance().SetInt(Quillmark::DeskController::kMergeFinishedKey, 1); }
 
   // The level scene's desk section with its locator, camera rig and sell button; then the frames
   // in which the desk loads, the rocket is spawned and the rocket loads its cells.

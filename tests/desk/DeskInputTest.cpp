@@ -249,9 +249,9 @@ TEST_F(DeskInputTest, TheDeskMergeWaitsForGameTimeAndEndsAtFullSize) {
   SaveDeskCell(5, RocketPartType::Booster, 1);
   SaveDeskCell(1, RocketPartType::Booster, 1);
   Build();
-  int burst = cell(1).rocketPartMergeParticle->playCount();
+  EXPECT_FALSE(cell(1).rocketPartMergeParticle->isPlaying());
   Drag(ScreenOf(cell(5)), ScreenOf(cell(1)));
-  EXPECT_EQ(cell(1).rocketPartMergeParticle->playCount(), burst + 1);
+  EXPECT_TRUE(cell(1).rocketPartMergeParticle->isPlaying()) << "the merge plays the cell's burst";
   EXPECT_TRUE(input()._isMergingAnimationActive);
   world.time.timeScale = 0.0f;
   Run(3.0);

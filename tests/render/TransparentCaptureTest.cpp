@@ -1,6 +1,8 @@
 // The developer capture tool draws through the window's renderer: a transparent PNG of what a
 // camera sees, with the rocket opaque and the background clear.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,8 +10,9 @@
 #include <stb_image.h>
 
 #include "app/run/Display.h"
-#include "app/art/Art.h"
 #include "core/CaptureScreenshot.h"
+#include "desk/DeskAssets.h"
+#include "desk/DeskBuilder.h"
 #include "engine/World.h"
 #include "engine/render/Looks.h"
 #include "tests/render/RenderFixture.h"
@@ -29,7 +32,11 @@ TEST(TransparentCaptureTest, WritesAPngWithClearCornersAndAnOpaqueRocket) {
   cam->transform().localPosition = {0, 1.7f, -10.0f};
   cam->AddComponent<engine::Camera>()->fieldOfView = 40.0f;
   world.CreateObject("Sun")->AddComponent<engine::Light>();
-  app::art::BuildRocket(world, "Rocket", nullptr);
+  std::vector<std::string> problems;
+  const Quillmark::DeskAssets assets =
+      Quillmark::Desk::LoadDeskAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", problems);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  Quillmark::Desk::BuildRocket(world, nullptr, *assets.rockets->At(0), assets);
   world.Tick(1.0 / 30.0);
   auto* camera = engine::Camera::main(world);
   ASSERT_NE(camera, nullptr);

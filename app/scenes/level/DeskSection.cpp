@@ -1,7 +1,53 @@
 #include "app/scenes/level/DeskSection.h"
 
+#include "app/kit/ScreenStyle.h"
+#include "app/kit/UiBuilder.h"
+#include "core/RemoteValueLibrary.h"
+#include "core/ValueNames.h"
+#include "desk/DeskAssets.h"
+#include "desk/SellButton.h"
+#include "engine/World.h"
+#include "flight/CameraController.h"
+
 namespace app::level {
 
-LevelDesk BuildDeskSection(engine::World&) { return {}; }
+namespace {
+
+// Where the sell button sits on screen: the strip of the desk top below the last row of cells,
+// in reference units from the bottom centre. The level camera fixes how the desk projects, so
+// this follows the camera and the desk's layout (looked at in a windowed run).
+constexpr glm::vec2 kSellButtonAt{0.0f, 170.0f};
+constexpr glm::vec2 kSellButtonSize{360.0f, 120.0f};
+
+// The sell target: a button on a canvas of its own over the desk. A module carried over it is
+// sold on release; the button only tells the detector the pointer is on it.
+Quillmark::SellButton* BuildSellButton(engine::World& w) {
+  engine::GameObject* canvas = ui::MakeCanvas(w, kSellCanvas, 5);
+  engine::Button* button =
+      ui::Button(w, kSellButton, canvas, {.anchor = {0.5f, 0.0f}, .size = kSellButtonSize, .position = kSellButtonAt},
+                 "SELL", style::kCloseRed, 52.0f);
+  auto* sell = button->gameObject()->AddComponent<Quillmark::SellButton>();
+  // Pointer enter and exit go through the button's own events; the handlers reach nothing but a
+  // static flag, so they outlive nothing.
+  button->onPointerEnter.Add([] { Quillmark::SellButton::isMouseOnSellButton = true; }, sell);
+  button->onPointerExit.Add([] { Quillmark::SellButton::isMouseOnSellButton = false; }, sell);
+  return sell;
+}
+
+}  // namespace
+
+LevelDesk BuildDeskSection(engine::World& w, const Quillmark::DeskAssets& assets, engine::Camera* camera) {
+  LevelDesk made;
+  // The rig first: the desk's pick rays and the steering read its camera from their first frame.
+  auto* rig = w.CreateObject(kCameraRig)->AddComponent<Quillmark::CameraController>();
+  rig->cam = camera;
+  made.cameraController = rig;
+  if (!assets.layout || !assets.modules || !assets.rockets) return made;
+  const auto& swerve =
+      Quillmark::Core::RemoteValueLibrary::Instance().Get(Quillmark::Core::RemoteNames::swerveSensitivty);
+  made.objects = Quillmark::Desk::BuildDeskSection(w, nullptr, assets, &swerve);
+  made.sellButton = BuildSellButton(w);
+  return made;
+}
 
 }  // namespace app::level

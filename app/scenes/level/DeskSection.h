@@ -1,15 +1,36 @@
 #pragma once
-// The level's section for the merge desk: its slots, the module templates and the desk controller. Empty until those
-// land; the section keeps their place in the scene's order (after the world, before the UI), so the builders that fill
-// it in need no change to LevelScene.cpp beyond wiring what they return.
+// The level's section for the merge desk, after the world and before the flight: the desk with
+// its cells, the input manager and its detector, the rocket manager (which puts the equipped
+// rocket on the pad on its first frame), the camera rig that holds the game camera, and the sell
+// button over the desk top. It makes these from the desk's assets; the level scene hands them to
+// the managers and to the audio manager (docs/scenes.md lists the objects in order).
+#include "desk/DeskBuilder.h"
+#include "engine/Ref.h"
+
 namespace engine {
+class Camera;
 class World;
-}
+}  // namespace engine
+
+namespace Quillmark {
+class CameraController;
+class SellButton;
+struct DeskAssets;
+}  // namespace Quillmark
 
 namespace app::level {
 
-struct LevelDesk {};
+inline constexpr const char* kCameraRig = "CameraController";
+inline constexpr const char* kSellCanvas = "SellCanvas";
+inline constexpr const char* kSellButton = "SellButton";
 
-LevelDesk BuildDeskSection(engine::World& w);
+struct LevelDesk {
+  Quillmark::Desk::DeskSceneObjects objects;  // empty when the assets are missing
+  engine::Ref<Quillmark::CameraController> cameraController;
+  engine::Ref<Quillmark::SellButton> sellButton;
+};
+
+// Without the desk's assets (a scene built with no assets loaded) only the camera rig is made.
+LevelDesk BuildDeskSection(engine::World& w, const Quillmark::DeskAssets& assets, engine::Camera* camera);
 
 }  // namespace app::level

@@ -7,6 +7,7 @@
 
 #include "core/LogList.h"
 #include "core/haptics/VibrationTypes.h"
+#include "desk/DeskAssets.h"
 #include "economy/CoinFlyCurves.h"
 #include "economy/LevelPayout.h"
 
@@ -26,6 +27,8 @@ struct LevelSceneSettings {
   std::function<void(engine::World&)> onBuild;
   // Haptic clips of assets/haptics.json, read once at start.
   std::vector<Quillmark::TypeHapticClip> hapticClips;
+  // The desk's layout and the module and rocket catalogues; none builds a level without a desk.
+  Quillmark::DeskAssets desk;
 };
 
 }  // namespace app
