@@ -37,6 +37,7 @@ void WireBannerStrip(engine::World& w, const LevelScene& scene) {
   if (scene.managers.ads) scene.managers.ads->bannerCanvas = banner ? banner->canvas : nullptr;
   for (const auto& strip : scene.ui.aboveBanner)
     if (strip) strip->banner = banner;
+  if (auto* strip = scene.desk.sellArea.Get()) strip->banner = banner;
 }
 
 // The desk's managers, the camera rig and the sell button go to the scene's locator; the run's

@@ -26,6 +26,7 @@ TEST_F(DemoControllerTest, EachButtonRaisesItsEvent) {
   subs.push_back(EventManager::OnCurrencyIncreased.Listen([&](int amount, bool animated) {
     heard.push_back("OnCurrencyIncreased " + std::to_string(amount) + (animated ? " animated" : ""));
   }));
+  subs.push_back(EventManager::OnAddPart.Listen([&] { heard.push_back("OnAddPart"); }));
   subs.push_back(EventManager::OnMessageSent.Listen([&](const std::string& text, glm::vec2, float seconds) {
     heard.push_back("OnMessageSent " + text + " " + std::to_string(static_cast<int>(seconds)));
   }));
@@ -43,6 +44,7 @@ TEST_F(DemoControllerTest, EachButtonRaisesItsEvent) {
       {"IncreaseCurrencyBy50", "OnCurrencyIncreased 50"},
       {"IncreaseCurrencyBy50Animated", ""},
       {"SendTestMessage", "OnMessageSent HELLO FROM THE DEVELOPER PANEL 1"},
+      {"AddPart", "OnAddPart"},
   };
   ASSERT_EQ(DemoController::Actions().size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {

@@ -43,8 +43,8 @@ TEST_F(DeskEffectsTest, OpenAndCloseSwingTheCrateLidUpAndBack) {
 }
 
 TEST_F(DeskEffectsTest, ADeskMergeEmitsTheTargetCellsBurst) {
-  SaveDeskCell(2, RocketPartType::FuelTank, 4);
-  SaveDeskCell(3, RocketPartType::FuelTank, 4);
+  SaveDeskCell(2, RocketPartType::FuelTank, 1);
+  SaveDeskCell(3, RocketPartType::FuelTank, 1);
   Build();
   engine::ParticleSystem* burst = cell(3).rocketPartMergeParticle.Get();
   ASSERT_NE(burst, nullptr);

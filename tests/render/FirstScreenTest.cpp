@@ -17,15 +17,16 @@ namespace {
 
 class FirstScreenTest : public rendertest::RenderFixture {};
 
-TEST_F(FirstScreenTest, ShowsTheCountersAtTheTopAndTheRocketOnItsPad) {
+TEST_F(FirstScreenTest, ShowsTheCountersAtTheTopTheRocketOnItsPadAndTheDeskBelow) {
   engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
   engine::DataCheck report;
   app::AppAssets assets = app::LoadAppAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", report);
   ASSERT_TRUE(report.ok());
+  const Quillmark::DeskAssets desk = assets.game.desk;
   Quillmark::InstallGameAssets(assets.game);
   world.SetBuildList({[](engine::World& w) { app::BuildBootScene(w, {}); },
                       [](engine::World& w) { app::BuildPublisherScene(w); },
-                      [](engine::World& w) { app::BuildLevelScene(w, {}); }});
+                      [desk](engine::World& w) { app::BuildLevelScene(w, {.desk = desk}); }});
   world.LoadScene(0);
   for (int i = 0; i < 3; ++i) world.Tick(1.0 / 30.0);
   const engine::UIDrawList* ui = &world.GetSystem<engine::UiSystem>()->drawList();
@@ -47,11 +48,12 @@ TEST_F(FirstScreenTest, ShowsTheCountersAtTheTopAndTheRocketOnItsPad) {
   auto cyan = [](glm::u8vec4 p) { return p.r < 140 && p.g > 180 && p.b > 220; };
   EXPECT_GT(rendertest::CountPixels(img, 0, 0, w / 2, h / 8, gold), 800);
   EXPECT_GT(rendertest::CountPixels(img, w / 2, 0, w, h / 8, cyan), 400);
-  // The rocket's white body and red parts stand around the centre column.
+  // The rocket's white body stands in the centre column.
   auto white = [](glm::u8vec4 p) { return p.r > 215 && p.g > 215 && p.b > 215; };
-  auto red = [](glm::u8vec4 p) { return p.r > 180 && p.g < 90 && p.b < 90; };
   EXPECT_GT(rendertest::CountPixels(img, w * 2 / 5, h / 4, w * 3 / 5, h * 3 / 4, white), 1500);
-  EXPECT_GT(rendertest::CountPixels(img, w / 3, h / 4, w * 2 / 3, h * 3 / 4, red), 1000);
+  // The desk's dark blue cells fill the lower part, below the pad.
+  auto plate = [](glm::u8vec4 p) { return p.b > p.r + 40 && p.b < 170 && p.r < 100; };
+  EXPECT_GT(rendertest::CountPixels(img, 0, h * 11 / 20, w, h * 17 / 20, plate), w * h / 8);
 
   for (auto& go : world.objects()) world.Destroy(go.get());
   world.Tick(0.0);

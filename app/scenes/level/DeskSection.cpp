@@ -6,6 +6,7 @@
 #include "core/ValueNames.h"
 #include "desk/DeskAssets.h"
 #include "desk/SellButton.h"
+#include "economy/AboveBannerStrip.h"
 #include "engine/World.h"
 #include "flight/CameraController.h"
 
@@ -14,17 +15,20 @@ namespace app::level {
 namespace {
 
 // Where the sell button sits on screen: the strip of the desk top below the last row of cells,
-// in reference units from the bottom centre. The level camera fixes how the desk projects, so
-// this follows the camera and the desk's layout (looked at in a windowed run).
-constexpr glm::vec2 kSellButtonAt{0.0f, 170.0f};
+// in reference units from the bottom centre of the screen's part above the banner's strip. The level camera fixes how
+// the desk projects, so this follows the camera and the desk's layout (looked at in a windowed run).
+constexpr glm::vec2 kSellButtonAt{0.0f, 70.0f};
 constexpr glm::vec2 kSellButtonSize{360.0f, 120.0f};
 
 // The sell target: a button on a canvas of its own over the desk. A module carried over it is
 // sold on release; the button only tells the detector the pointer is on it.
-Quillmark::SellButton* BuildSellButton(engine::World& w) {
+Quillmark::SellButton* BuildSellButton(engine::World& w, LevelDesk& made) {
   engine::GameObject* canvas = ui::MakeCanvas(w, kSellCanvas, 5);
+  // The button keeps clear of the banner's strip like the screens do.
+  engine::GameObject* area = ui::Rect(w, kSellArea, canvas, {.stretch = true});
+  made.sellArea = area->AddComponent<Quillmark::Economy::AboveBannerStrip>();
   engine::Button* button =
-      ui::Button(w, kSellButton, canvas, {.anchor = {0.5f, 0.0f}, .size = kSellButtonSize, .position = kSellButtonAt},
+      ui::Button(w, kSellButton, area, {.anchor = {0.5f, 0.0f}, .size = kSellButtonSize, .position = kSellButtonAt},
                  "SELL", style::kCloseRed, 52.0f);
   auto* sell = button->gameObject()->AddComponent<Quillmark::SellButton>();
   // Pointer enter and exit go through the button's own events; the handlers reach nothing but a
@@ -46,7 +50,7 @@ LevelDesk BuildDeskSection(engine::World& w, const Quillmark::DeskAssets& assets
   const auto& swerve =
       Quillmark::Core::RemoteValueLibrary::Instance().Get(Quillmark::Core::RemoteNames::swerveSensitivty);
   made.objects = Quillmark::Desk::BuildDeskSection(w, nullptr, assets, &swerve);
-  made.sellButton = BuildSellButton(w);
+  made.sellButton = BuildSellButton(w, made);
   return made;
 }
 

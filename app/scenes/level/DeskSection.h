@@ -16,18 +16,23 @@ namespace Quillmark {
 class CameraController;
 class SellButton;
 struct DeskAssets;
+namespace Economy {
+class AboveBannerStrip;
+}
 }  // namespace Quillmark
 
 namespace app::level {
 
 inline constexpr const char* kCameraRig = "CameraController";
 inline constexpr const char* kSellCanvas = "SellCanvas";
+inline constexpr const char* kSellArea = "SellArea";
 inline constexpr const char* kSellButton = "SellButton";
 
 struct LevelDesk {
   Quillmark::Desk::DeskSceneObjects objects;  // empty when the assets are missing
   engine::Ref<Quillmark::CameraController> cameraController;
   engine::Ref<Quillmark::SellButton> sellButton;
+  engine::Ref<Quillmark::Economy::AboveBannerStrip> sellArea;  // keeps the button off the banner's strip
 };
 
 // Without the desk's assets (a scene built with no assets loaded) only the camera rig is made.
