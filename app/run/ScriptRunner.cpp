@@ -96,8 +96,12 @@ bool ScriptRunner::BeforeFrame(engine::World& w) {
     if (!RunInstant(w, words)) return false;
   }
   // A frame of the spanning command.
-  const int done = span_.framesTotal - span_.framesLeft + 1;
-  const float t = span_.framesTotal > 0 ? static_cast<float>(done) / static_cast<float>(span_.framesTotal) : 1.0f;
+  // A drag's first frame is its press, at the start point: the move begins on the frame after it,
+  // so what the press picks up is what lies under the start.
+  const int lead = span_.pressAtStart ? 1 : 0;
+  const int done = span_.framesTotal - span_.framesLeft + 1 - lead;
+  const int steps = span_.framesTotal - lead;
+  const float t = steps > 0 ? static_cast<float>(done) / static_cast<float>(steps) : 1.0f;
   pointerRef_ = span_.from + (span_.to - span_.from) * t;
   held_ = span_.held;
   w.input.FeedPointer(ToScreen(w, pointerRef_), held_);
@@ -161,9 +165,8 @@ bool ScriptRunner::RunInstant(engine::World& w, const std::vector<std::string>& 
     if (!need(5) || !number(1, x1) || !number(2, y1) || !number(3, x2) || !number(4, y2) || !seconds(5, s))
       return false;
     // One frame down at the start, then the move, then the release.
-    pointerRef_ = {x1, y1};
-    w.input.FeedPointer(ToScreen(w, pointerRef_), true);
     startSpan(framesFor(s) + 1, {x1, y1}, {x2, y2}, true, true);
+    span_.pressAtStart = true;
   } else if (cmd == "dragobj") {
     // The same drag, between two named objects; both are found as the command starts.
     float s;
@@ -172,9 +175,8 @@ bool ScriptRunner::RunInstant(engine::World& w, const std::vector<std::string>& 
     for (size_t i : {size_t(1), size_t(2)})
       if (!hooks_.locateObject || !hooks_.locateObject(w, a[i], i == 1 ? from : to))
         return Fail("no object on screen named '" + a[i] + "'"), false;
-    pointerRef_ = from;
-    w.input.FeedPointer(ToScreen(w, pointerRef_), true);
     startSpan(framesFor(s) + 1, from, to, true, true);
+    span_.pressAtStart = true;
   } else if (cmd == "hold") {
     float s;
     if (!need(1) || !seconds(1, s)) return false;

@@ -62,6 +62,7 @@ class ScriptRunner {
     glm::vec2 from{0}, to{0};
     bool held = false;
     bool releaseAfter = false;
+    bool pressAtStart = false;  // the first frame stays at `from` (a drag's press)
   } span_;
   glm::vec2 pointerRef_{540, 960};
   bool held_ = false;

@@ -124,3 +124,34 @@ TEST(ScriptRunner, AFileThatIsNotAReadableScriptIsRefusedBeforeItStarts) {
   EXPECT_TRUE(app::ScriptRunner::Load(dir.Write("ok.script", "frames 1\nwait 2\n"), lines, error)) << error;
   EXPECT_EQ(lines, (std::vector<std::string>{"frames 1", "wait 2"}));
 }
+
+// A drag's press lands on its start point and its release on its end point, whether it is
+// given by coordinates or between named objects; a fast drag used to press one step along.
+TEST(ScriptRunner, ADragPressesAtItsStartAndReleasesAtItsEnd) {
+  struct Case {
+    const char* line;
+  };
+  for (const Case& c : {Case{"drag 100 200 700 200 0.3"}, Case{"dragobj From To 0.3"}}) {
+    engine::World world(1);
+    world.screenSize = {1080, 1920};
+    app::ScriptRunner::Hooks hooks;
+    hooks.locateObject = [](engine::World&, const std::string& name, glm::vec2& at) {
+      at = name == "From" ? glm::vec2(100, 200) : glm::vec2(700, 200);
+      return name == "From" || name == "To";
+    };
+    app::ScriptRunner runner({c.line}, "test.script", hooks, nullptr);
+    std::vector<glm::vec2> presses, releases;
+    while (runner.BeforeFrame(world)) {
+      world.Tick(1.0 / 30.0);
+      // The screen is the reference frame with y up.
+      const glm::vec2 at(world.input.mousePosition().x, 1920.0f - world.input.mousePosition().y);
+      if (world.input.GetMouseButtonDown()) presses.push_back(at);
+      if (world.input.GetMouseButtonUp()) releases.push_back(at);
+    }
+    EXPECT_FALSE(runner.failed()) << c.line << ": " << runner.error();
+    ASSERT_EQ(presses.size(), 1u) << c.line;
+    ASSERT_EQ(releases.size(), 1u) << c.line;
+    EXPECT_NEAR(presses[0].x, 100.0f, 0.5f) << c.line;
+    EXPECT_NEAR(releases[0].x, 700.0f, 0.5f) << c.line;
+  }
+}
