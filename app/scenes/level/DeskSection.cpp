@@ -1,5 +1,6 @@
 #include "app/scenes/level/DeskSection.h"
 
+#include "app/kit/AddWired.h"
 #include "app/kit/ScreenStyle.h"
 #include "app/kit/UiBuilder.h"
 #include "core/RemoteValueLibrary.h"
@@ -20,8 +21,9 @@ namespace {
 constexpr glm::vec2 kSellButtonAt{0.0f, 70.0f};
 constexpr glm::vec2 kSellButtonSize{360.0f, 120.0f};
 
-// The sell target: a button on a canvas of its own over the desk. A module carried over it is
-// sold on release; the button only tells the detector the pointer is on it.
+// The sell target: a button on a canvas of its own over the desk, shown while a module is held.
+// A module carried over it is sold on release; the button only tells the detector the pointer
+// is on it.
 Quillmark::SellButton* BuildSellButton(engine::World& w, LevelDesk& made) {
   engine::GameObject* canvas = ui::MakeCanvas(w, kSellCanvas, 5);
   // The button keeps clear of the banner's strip like the screens do.
@@ -30,7 +32,9 @@ Quillmark::SellButton* BuildSellButton(engine::World& w, LevelDesk& made) {
   engine::Button* button =
       ui::Button(w, kSellButton, area, {.anchor = {0.5f, 0.0f}, .size = kSellButtonSize, .position = kSellButtonAt},
                  "SELL", style::kCloseRed, 52.0f);
-  auto* sell = button->gameObject()->AddComponent<Quillmark::SellButton>();
+  // The sell cell on the area, which stays active, so it hears the grabs that show the button.
+  auto* sell = AddWired<Quillmark::SellButton>(
+      area, [button](Quillmark::SellButton& s) { s.shownWhileHeld = button->gameObject(); });
   // Pointer enter and exit go through the button's own events; the handlers reach nothing but a
   // static flag, so they outlive nothing.
   button->onPointerEnter.Add([] { Quillmark::SellButton::isMouseOnSellButton = true; }, sell);
