@@ -156,6 +156,13 @@ TEST(DeskAssets, AProblemIsOneLineNamingTheFileAndTheField) {
       {"more boosters than mounts", "rockets",
        R"({"boosterCount": {"max": 3}, "mounts": [{"position": "Center", "side": "mid", "at": [0,0,0]}], "designs": [{}]})",
        "rockets.json: /boosterCount/max: is 3 but only 1 mounts are listed"},
+      {"a wrong-typed ray offset", "desk", R"({"position": [0,0,0], "cells": [[0,0,0]], "rayDetectOffset": "up"})",
+       "desk.json: /rayDetectOffset:"},
+      {"no position", "desk", R"({"cells": [[0,0,0]]})", "desk.json: /position: missing"},
+      {"a wrong-typed level count", "modules", R"({"levels": "many"})",
+       "modules.json: /levels: expected integer, got string"},
+      {"a wrong-typed planet count", "rockets", R"({"planetCount": "lots"})",
+       "rockets.json: /planetCount: expected integer, got string"},
       {"a race rocket that does not exist", "rockets", R"({"planetCount": 10, "pvpRockets": [{"index": 12}]})",
        "rockets.json: /pvpRockets/0/index: no rocket has index 12"},
   };
