@@ -41,7 +41,7 @@ Game::Game(Options options) : options_(std::move(options)) {}
 Game::~Game() {
   world_.reset();
   platform::MetricsService::WaitForDependencyCheck();
-  engine::AudioBackend::Set(nullptr);  // closes the device before the window goes
+  engine::AudioBackend::Set(nullptr);                // closes the device before the window goes
   platform::Haptics::Instance().SetDevice(nullptr);  // lets go of the controller while SDL is up
   display_.reset();
 }
@@ -144,8 +144,9 @@ int Game::Loop() {
       return display_->SaveScreenshot(file, why);
     };
     hooks.key = [](engine::World& world, const std::string& k) { PressKey(world, k); };
-    script = std::make_unique<ScriptRunner>(std::move(lines), std::filesystem::path(options_.script).filename().string(),
-                                            hooks, &probes_);
+    hooks.keyState = [](engine::World& world, const std::string& k, bool down) { SetKey(world, k, down); };
+    script = std::make_unique<ScriptRunner>(
+        std::move(lines), std::filesystem::path(options_.script).filename().string(), hooks, &probes_);
   }
 
   const double step = 1.0 / 30.0;

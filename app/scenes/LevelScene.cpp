@@ -1,5 +1,15 @@
 #include "app/scenes/LevelScene.h"
 
+#include "app/templates/RocketTemplate.h"
+#include "core/Managers.h"
+#include "desk/DeskController.h"
+#include "desk/InputManager.h"
+#include "flight/BoostSliderController.h"
+#include "flight/CameraController.h"
+#include "flight/DistanceManager.h"
+#include "flight/RocketManager.h"
+#include "flight/ScoreManager.h"
+
 #include "economy/AboveBannerStrip.h"
 #include "economy/BannerCanvas.h"
 #include "economy/CoinFly.h"
@@ -35,14 +45,31 @@ void WireBannerStrip(engine::World& w, const LevelScene& scene) {
     if (strip) strip->banner = banner;
 }
 
+// The flight reaches the desk's managers and the camera through the locator; the rocket manager
+// builds its rockets and pads with the flight's templates.
+void WireFlight(engine::World&, const LevelScene& scene, const LevelSceneSettings& settings) {
+  Quillmark::InstanceManager::Managers* locator = scene.managers.managers.Get();
+  if (Quillmark::CameraController* rig = scene.flight.cameraRig.Get()) rig->cam = scene.world.camera;
+  if (locator) {
+    locator->cameraController = scene.flight.cameraRig;
+    locator->distanceManager = scene.flight.distance;
+    locator->scoreManager = scene.flight.score;
+    Quillmark::Desk::WireManagers(*locator, scene.desk.objects);
+  }
+  if (Quillmark::RocketManager* rockets = scene.desk.objects.rocketManager.Get()) {
+    rockets->rocketTemplate = templates::RocketTemplate(settings.desk, settings.flight);
+    rockets->landpod = templates::LandpodTemplate(settings.flight);
+  }
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
   if (settings.onBuild) settings.onBuild(w);
   LevelScene scene;
   scene.world = level::BuildWorldSection(w);
-  scene.desk = level::BuildDeskSection(w);
-  scene.flight = level::BuildFlightSection(w);
+  scene.desk = level::BuildDeskSection(w, settings);
+  scene.flight = level::BuildFlightSection(w, settings);
   scene.planets = level::BuildPlanetsSection(w);
   scene.ui = level::BuildUiSection(w);
   scene.managers = level::BuildManagersSection(w, settings);
@@ -50,6 +77,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   // --- references between the sections, before the managers wake
   WireWalletToCounters(scene.managers, scene.ui);
   WireBannerStrip(w, scene);
+  WireFlight(w, scene, settings);
   scene.managers.Activate();
   return scene;
 }

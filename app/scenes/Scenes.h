@@ -29,5 +29,7 @@ void InstallScenes(engine::World& world, const SceneContext& ctx);
 bool LocateClickable(engine::World& world, const std::string& name, glm::vec2& refPos);
 // Presses a key for one frame by name (F1, Escape, Space ...).
 void PressKey(engine::World& world, const std::string& key);
+// Holds a key down or lets it go (a script's keydown and keyup).
+void SetKey(engine::World& world, const std::string& key, bool down);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/script/ScriptHooks.h"
 
 #include "app/script/AudioProbes.h"
+#include "app/script/FlightProbes.h"
 #include "app/script/FlowProbes.h"
 #include "app/script/RunProbes.h"
 
@@ -10,6 +11,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddRunProbes(world, probes);
   AddFlowProbes(world, probes);
   AddAudioProbes(world, probes);
+  AddFlightProbes(world, probes);
 }
 
 }  // namespace app::script

@@ -23,9 +23,13 @@ TEST_F(FirstScreenTest, ShowsTheCountersAtTheTopAndTheRocketOnItsPad) {
   app::AppAssets assets = app::LoadAppAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", report);
   ASSERT_TRUE(report.ok());
   Quillmark::InstallGameAssets(assets.game);
+  // The desk and the rocket on its pad come from the catalogues.
+  app::LevelSceneSettings level;
+  level.desk = assets.game.desk;
+  level.flight = assets.game.flight;
   world.SetBuildList({[](engine::World& w) { app::BuildBootScene(w, {}); },
                       [](engine::World& w) { app::BuildPublisherScene(w); },
-                      [](engine::World& w) { app::BuildLevelScene(w, {}); }});
+                      [level](engine::World& w) { app::BuildLevelScene(w, level); }});
   world.LoadScene(0);
   for (int i = 0; i < 3; ++i) world.Tick(1.0 / 30.0);
   const engine::UIDrawList* ui = &world.GetSystem<engine::UiSystem>()->drawList();
@@ -47,11 +51,10 @@ TEST_F(FirstScreenTest, ShowsTheCountersAtTheTopAndTheRocketOnItsPad) {
   auto cyan = [](glm::u8vec4 p) { return p.r < 140 && p.g > 180 && p.b > 220; };
   EXPECT_GT(rendertest::CountPixels(img, 0, 0, w / 2, h / 8, gold), 800);
   EXPECT_GT(rendertest::CountPixels(img, w / 2, 0, w, h / 8, cyan), 400);
-  // The rocket's white body and red parts stand around the centre column.
+  // The rocket manager's rocket: its white body stands around the centre column, in the upper
+  // half above the desk.
   auto white = [](glm::u8vec4 p) { return p.r > 215 && p.g > 215 && p.b > 215; };
-  auto red = [](glm::u8vec4 p) { return p.r > 180 && p.g < 90 && p.b < 90; };
-  EXPECT_GT(rendertest::CountPixels(img, w * 2 / 5, h / 4, w * 3 / 5, h * 3 / 4, white), 1500);
-  EXPECT_GT(rendertest::CountPixels(img, w / 3, h / 4, w * 2 / 3, h * 3 / 4, red), 1000);
+  EXPECT_GT(rendertest::CountPixels(img, w * 2 / 5, h / 8, w * 3 / 5, h / 2, white), 1500);
 
   for (auto& go : world.objects()) world.Destroy(go.get());
   world.Tick(0.0);

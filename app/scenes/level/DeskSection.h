@@ -1,15 +1,22 @@
 #pragma once
-// The level's section for the merge desk: its slots, the module templates and the desk controller. Empty until those
-// land; the section keeps their place in the scene's order (after the world, before the UI), so the builders that fill
-// it in need no change to LevelScene.cpp beyond wiring what they return.
+// The level's section for the merge desk: the desk and its cells, the input manager and the
+// rocket manager (whose rocket stands on the pad from the first frame). Empty without the desk's
+// assets.
+#include "desk/DeskBuilder.h"
+
 namespace engine {
 class World;
+}
+namespace app {
+struct LevelSceneSettings;
 }
 
 namespace app::level {
 
-struct LevelDesk {};
+struct LevelDesk {
+  Quillmark::Desk::DeskSceneObjects objects;
+};
 
-LevelDesk BuildDeskSection(engine::World& w);
+LevelDesk BuildDeskSection(engine::World& w, const LevelSceneSettings& settings);
 
 }  // namespace app::level

@@ -21,7 +21,6 @@ LevelWorld BuildWorldSection(engine::World& w) {
   light->transform().SetLocalEulerAngles({40, -30, 0});
   light->AddComponent<engine::Light>();
   made.launchPad = art::BuildLaunchPad(w, "LaunchPad", nullptr);
-  made.rocket = art::BuildRocket(w, "Rocket", nullptr);
   return made;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The level's world, first in the scene: the camera, the sky, the sun, the launch pad and the
-// stand-in rocket. The camera looks along +z and a little down at the pad, so the rocket stands
-// in the upper half of the screen and the lower half is free for the desk.
+// The level's world, first in the scene: the camera, the sky, the sun and the launch pad (the
+// rocket manager puts the player's rocket on it). The camera looks along +z and a little down at the pad, so the rocket
+// stands in the upper half of the screen and the lower half is free for the desk.
 #include "engine/Ref.h"
 
 namespace engine {
@@ -15,7 +15,6 @@ namespace app::level {
 struct LevelWorld {
   engine::Ref<engine::Camera> camera;
   engine::Ref<engine::GameObject> launchPad;
-  engine::Ref<engine::GameObject> rocket;  // until the rocket manager spawns the player's rocket
 };
 
 LevelWorld BuildWorldSection(engine::World& w);
