@@ -46,14 +46,15 @@ engine::ParticleSystem* Flame(engine::World& w, engine::Transform* under, int le
   auto* p = go->AddComponent<engine::ParticleSystem>();
   p->playOnAwake = false;
   p->simulationSpace = engine::ParticleSpace::World;  // a trail behind the climbing rocket
-  p->blend = engine::ParticleBlend::Additive;
+  // Alpha, not additive: over the bright day sky an additive flame washes out to white.
+  p->blend = engine::ParticleBlend::Alpha;
   p->rateOverTime = 70.0f;
   // Flames grow with the level: longer and wider up the tiers.
   const float grow = 1.0f + 0.002f * static_cast<float>(std::max(0, level - 1));
   p->startLifetime = {0.25f * grow, 0.4f * grow};
   p->startSpeed = {5.0f, 7.0f};
   p->startSize = {0.35f, 0.55f};
-  p->startColor = {1.0f, 0.62f, 0.18f, 1.0f};
+  p->startColor = {1.0f, 0.45f, 0.08f, 0.9f};
   p->shape.kind = engine::ParticleShapeKind::Cone;
   p->shape.radius = 0.12f;
   p->shape.angle = 10.0f;
