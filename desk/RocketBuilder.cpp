@@ -11,7 +11,7 @@
 #include "engine/render/Looks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "flight/RocketController.h"
+#include "flight/PlayerRocketController.h"
 
 namespace Quillmark::Desk {
 
@@ -86,7 +86,8 @@ RocketController* BuildRocket(engine::World& w, engine::Transform* parent, const
                               const DeskAssets& assets) {
   auto* root = w.CreateObject(kRocketName, parent);
   root->SetActive(false);
-  auto* rocket = root->AddComponent<RocketController>();
+  // The player's controller; the rocket manager swaps it for the rival's on a race rival.
+  RocketController* rocket = root->AddComponent<PlayerRocketController>();
   rocket->SetEnabled(false);
   rocket->rocketShopCameraData = entry.rocketShopCameraData;
 

@@ -24,6 +24,7 @@
 #include "desk/DeskAssets.h"
 #include "economy/CoinFlyCurves.h"
 #include "economy/LevelPayout.h"
+#include "flight/FlightSettings.h"
 #include "platform/ads/MediationSettings.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ struct GameAssets {
   // The desk and the rockets: the desk's cells (desk.json), the module catalogue (modules.json)
   // and the rocket catalogue (rockets.json), read together since they check each other.
   DeskAssets desk;
+  // The flight's own numbers (flight.json): grace seconds, fuel colours, the pad prop.
+  FlightSettings flight;
 };
 
 // An asset the layers above the game read themselves (the window's ad overlay, the sound

@@ -147,6 +147,7 @@ int Game::Loop() {
       return display_->SaveScreenshot(file, why);
     };
     hooks.key = [](engine::World& world, const std::string& k) { PressKey(world, k); };
+    hooks.keyState = [](engine::World& world, const std::string& k, bool down) { SetKey(world, k, down); };
     script = std::make_unique<ScriptRunner>(
         std::move(lines), std::filesystem::path(options_.script).filename().string(), hooks, &probes_);
   }

@@ -79,6 +79,20 @@ glm::vec2 ScriptRunner::ToScreen(engine::World& w, glm::vec2 ref) const {
 
 bool ScriptRunner::BeforeFrame(engine::World& w) {
   if (failed_) return false;
+  if (until_.active) {
+    std::string got;
+    const bool known = probes_ && probes_->Read(w, until_.key, got);
+    if (known && got == until_.value) {
+      until_.active = false;
+      span_.framesLeft = 0;
+      ++passed_;
+      engine::Log().info("script {}:{}: {} = '{}' reached", name_, line_, until_.key, got);
+    } else if (span_.framesLeft <= 0) {
+      until_.active = false;
+      Fail("waited for " + until_.key + " = '" + until_.value + "', still '" + (known ? got : "unknown") + "'");
+      return false;
+    }
+  }
   while (span_.framesLeft <= 0) {
     if (span_.releaseAfter) {
       // One frame with the pointer up, so the release is seen.
@@ -190,6 +204,17 @@ bool ScriptRunner::RunInstant(engine::World& w, const std::vector<std::string>& 
     if (!need(1)) return false;
     if (hooks_.key) hooks_.key(w, a[1]);
     startSpan(1, pointerRef_, pointerRef_, held_, false);
+  } else if (cmd == "keydown" || cmd == "keyup") {
+    if (!need(1)) return false;
+    if (hooks_.keyState) hooks_.keyState(w, a[1], cmd == "keydown");
+    startSpan(1, pointerRef_, pointerRef_, held_, false);
+  } else if (cmd == "until") {
+    float s;
+    if (!need(3) || !seconds(3, s)) return false;
+    std::string got;
+    if (!probes_ || !probes_->Read(w, a[1], got)) return Fail("unknown key '" + a[1] + "'"), false;
+    until_ = {true, a[1], a[2]};
+    startSpan(framesFor(s), pointerRef_, pointerRef_, held_, false);
   } else if (cmd == "call") {
     // A named action of the game (the developer panel's buttons, ...); the frame that follows is
     // the one it acts in.

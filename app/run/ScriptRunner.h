@@ -28,6 +28,8 @@ class ScriptRunner {
     // Saves the current frame; false with a reason when it cannot (headless).
     std::function<bool(const std::string& file, std::string& why)> screenshot;
     std::function<void(engine::World&, const std::string& key)> key;
+    // Holds a key down (true) or lets it go (false), for `keydown` and `keyup`.
+    std::function<void(engine::World&, const std::string& key, bool down)> keyState;
   };
 
   ScriptRunner(std::vector<std::string> lines, std::string name, Hooks hooks, const ScriptProbes* probes);
@@ -64,6 +66,11 @@ class ScriptRunner {
     bool releaseAfter = false;
     bool pressAtStart = false;  // the first frame stays at `from` (a drag's press)
   } span_;
+  // `until KEY VALUE SECONDS`: frames run until the probe reads the value, failing at the end.
+  struct Until {
+    bool active = false;
+    std::string key, value;
+  } until_;
   glm::vec2 pointerRef_{540, 960};
   bool held_ = false;
 };

@@ -1,7 +1,15 @@
 #include "app/scenes/LevelScene.h"
 
+#include "app/templates/RocketTemplate.h"
 #include "core/Managers.h"
 #include "core/audio/AudioManager.h"
+#include "desk/DeskController.h"
+#include "desk/InputManager.h"
+#include "flight/BoostSliderController.h"
+#include "flight/CameraController.h"
+#include "flight/DistanceManager.h"
+#include "flight/RocketManager.h"
+#include "flight/ScoreManager.h"
 #include "economy/AboveBannerStrip.h"
 #include "economy/BannerCanvas.h"
 #include "economy/CoinFly.h"
@@ -58,6 +66,21 @@ void WireDeskToManagers(const LevelScene& scene) {
   }
 }
 
+// The flight reaches the desk's managers and the camera through the locator; the rocket manager
+// builds its rockets and pads with the flight's templates.
+void WireFlight(const LevelScene& scene, const LevelSceneSettings& settings) {
+  if (Quillmark::CameraController* rig = scene.desk.cameraController.Get())
+    rig->cameraOffset = settings.flight.cameraOffset;
+  if (Quillmark::InstanceManager::Managers* locator = scene.managers.managers.Get()) {
+    locator->distanceManager = scene.flight.distance;
+    locator->scoreManager = scene.flight.score;
+  }
+  if (Quillmark::RocketManager* rockets = scene.desk.objects.rocketManager.Get()) {
+    rockets->rocketTemplate = templates::RocketTemplate(settings.desk, settings.flight);
+    rockets->landpod = templates::LandpodTemplate(settings.flight);
+  }
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
@@ -65,7 +88,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   LevelScene scene;
   scene.world = level::BuildWorldSection(w);
   scene.desk = level::BuildDeskSection(w, settings.desk, scene.world.camera.Get());
-  scene.flight = level::BuildFlightSection(w);
+  scene.flight = level::BuildFlightSection(w, settings);
   scene.planets = level::BuildPlanetsSection(w);
   scene.ui = level::BuildUiSection(w);
   scene.managers = level::BuildManagersSection(w, settings);
@@ -74,6 +97,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   WireWalletToCounters(scene.managers, scene.ui);
   WireBannerStrip(w, scene);
   WireDeskToManagers(scene);
+  WireFlight(scene, settings);
   scene.managers.Activate();
   return scene;
 }

@@ -44,7 +44,8 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
                            .playLog = std::make_shared<Quillmark::Core::LogList>(),
                            .onBuild = [](engine::World& w) { script::CountLevelBuild(w); },
                            .hapticClips = assets.game.hapticClips,
-                           .desk = assets.game.desk};
+                           .desk = assets.game.desk,
+                           .flight = assets.game.flight};
   world.SetBuildList(
       {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },
        [level](engine::World& w) { BuildLevelScene(w, level); }},
@@ -84,16 +85,26 @@ bool LocateObject(engine::World& world, const std::string& name, glm::vec2& refP
   return true;
 }
 
+namespace {
+
+const std::pair<const char*, engine::Key> kKeys[] = {
+    {"F1", engine::Key::F1},       {"F2", engine::Key::F2},         {"Escape", engine::Key::Escape},
+    {"Space", engine::Key::Space}, {"Return", engine::Key::Return}, {"Left", engine::Key::Left},
+    {"Right", engine::Key::Right}, {"Up", engine::Key::Up},         {"Down", engine::Key::Down}};
+
+}  // namespace
+
 void PressKey(engine::World& world, const std::string& key) {
-  static const std::pair<const char*, engine::Key> keys[] = {
-      {"F1", engine::Key::F1},       {"F2", engine::Key::F2},         {"Escape", engine::Key::Escape},
-      {"Space", engine::Key::Space}, {"Return", engine::Key::Return}, {"Left", engine::Key::Left},
-      {"Right", engine::Key::Right}, {"Up", engine::Key::Up},         {"Down", engine::Key::Down}};
-  for (auto& [n, k] : keys)
+  for (auto& [n, k] : kKeys)
     if (key == n) {
       world.input.FeedKey(k, true);
       script::ReleaseKeyAfterThisFrame(world, k);
     }
+}
+
+void SetKey(engine::World& world, const std::string& key, bool down) {
+  for (auto& [n, k] : kKeys)
+    if (key == n) world.input.FeedKey(k, down);
 }
 
 }  // namespace app

@@ -33,5 +33,7 @@ bool LocateClickable(engine::World& world, const std::string& name, glm::vec2& r
 bool LocateObject(engine::World& world, const std::string& name, glm::vec2& refPos);
 // Presses a key for one frame by name (F1, Escape, Space ...).
 void PressKey(engine::World& world, const std::string& key);
+// Holds a key down or lets it go (a script's keydown and keyup).
+void SetKey(engine::World& world, const std::string& key, bool down);
 
 }  // namespace app

@@ -69,6 +69,14 @@ void Listen(FlowScriptSystem& s) {
   s.Count(EventManager::OnLevelProceeded, "OnLevelProceeded");
   s.Count(EventManager::OnCurrencyChanged, "OnCurrencyChanged");
   s.Count(EventManager::OnMessageSent, "OnMessageSent");
+  // The flight's.
+  s.Count(EventManager::OnLiftOff, "OnLiftOff");
+  s.Count(EventManager::OnRocketLifted, "OnRocketLifted");
+  s.Count(EventManager::OnBoost, "OnBoost");
+  s.Count(EventManager::OnHeatMax, "OnHeatMax");
+  s.Count(EventManager::OnEngineRepaired, "OnEngineRepaired");
+  s.Count(EventManager::OnFuelEmpty, "OnFuelEmpty");
+  s.Count(EventManager::OnHighScoreModeSucceeded, "OnHighScoreModeSucceeded");
   s.listeners.push_back(
       EventManager::OnGameStarted.Listen([&s] { s.gameStartedInBuild.push_back(std::to_string(s.levelBuilds)); }));
 }

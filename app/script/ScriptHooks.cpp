@@ -2,6 +2,7 @@
 
 #include "app/script/AudioProbes.h"
 #include "app/script/DeskProbes.h"
+#include "app/script/FlightProbes.h"
 #include "app/script/FlowProbes.h"
 #include "app/script/RunProbes.h"
 
@@ -12,6 +13,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddFlowProbes(world, probes);
   AddAudioProbes(world, probes);
   AddDeskProbes(world, probes);
+  AddFlightProbes(world, probes);
 }
 
 }  // namespace app::script

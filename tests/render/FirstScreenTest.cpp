@@ -22,11 +22,14 @@ TEST_F(FirstScreenTest, ShowsTheCountersAtTheTopTheRocketOnItsPadAndTheDeskBelow
   engine::DataCheck report;
   app::AppAssets assets = app::LoadAppAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", report);
   ASSERT_TRUE(report.ok());
-  const Quillmark::DeskAssets desk = assets.game.desk;
   Quillmark::InstallGameAssets(assets.game);
+  // The desk and the rocket on its pad come from the catalogues.
+  app::LevelSceneSettings level;
+  level.desk = assets.game.desk;
+  level.flight = assets.game.flight;
   world.SetBuildList({[](engine::World& w) { app::BuildBootScene(w, {}); },
                       [](engine::World& w) { app::BuildPublisherScene(w); },
-                      [desk](engine::World& w) { app::BuildLevelScene(w, {.desk = desk}); }});
+                      [level](engine::World& w) { app::BuildLevelScene(w, level); }});
   world.LoadScene(0);
   for (int i = 0; i < 3; ++i) world.Tick(1.0 / 30.0);
   const engine::UIDrawList* ui = &world.GetSystem<engine::UiSystem>()->drawList();

@@ -10,6 +10,7 @@
 #include "desk/DeskAssets.h"
 #include "economy/CoinFlyCurves.h"
 #include "economy/LevelPayout.h"
+#include "flight/FlightSettings.h"
 
 namespace engine {
 class World;
@@ -27,8 +28,11 @@ struct LevelSceneSettings {
   std::function<void(engine::World&)> onBuild;
   // Haptic clips of assets/haptics.json, read once at start.
   std::vector<Quillmark::TypeHapticClip> hapticClips;
-  // The desk's layout and the module and rocket catalogues; none builds a level without a desk.
+  // The desk, module and rocket catalogues (desk.json, modules.json, rockets.json); without
+  // them the level has no desk and no rocket.
   Quillmark::DeskAssets desk;
+  // The flight's numbers of assets/flight.json.
+  Quillmark::FlightSettings flight;
 };
 
 }  // namespace app

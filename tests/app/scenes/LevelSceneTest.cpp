@@ -54,6 +54,7 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
   const std::vector<std::vector<std::string>> sections = {
       {"Main Camera", "Sky", "Sun", "LaunchPad"},                                   // world
       {"CameraController", "Desk", "InputManager", "RocketManager", "SellCanvas"},  // desk
+      {"DistanceManager", "ScoreManager", "HighTemperatureCanvas", "BoostSlider"},  // flight
       {"Canvas", "SettingsCanvas", "MessageCanvas", "CoinFlyCanvas"},               // UI
       {"AdsManager", "InterEventListener", "Managers"},                             // managers
   };
