@@ -32,6 +32,8 @@ const AssetFile kFiles[] = {
      [](engine::DataFile& f, GameAssets& a) { a.coinFly = Economy::CoinFlyCurves::Load(f); }},
     {Economy::PayoutRules::kFileName,
      [](engine::DataFile& f, GameAssets& a) { a.payout = Economy::PayoutRules::Load(f); }},
+    {Economy::EconomyData::kFileName,
+     [](engine::DataFile& f, GameAssets& a) { a.economy = Economy::EconomyData::Load(f); }},
     {"ads.json",
      [](engine::DataFile& f, GameAssets& a) { a.mediation = platform::MediationSettings::Load(f, "", ""); }},
 };
@@ -64,7 +66,8 @@ GameAssets LoadGameAssets(const std::filesystem::path& folder, engine::DataCheck
   }
   // The desk's three files check one another, so they have one reader of their own.
   assets.desk = Desk::LoadDeskAssets(folder, report);
-  for (const char* name : {DeskLayout::kFileName, ModuleDataSO::kFileName, RocketsData::kFileName}) claimed.insert(name);
+  for (const char* name : {DeskLayout::kFileName, ModuleDataSO::kFileName, RocketsData::kFileName})
+    claimed.insert(name);
 
   for (const ExtraAssetReader& r : extra) {
     if (!claimed.insert(r.file).second) continue;  // read above, with the game's reader

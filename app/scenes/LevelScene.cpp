@@ -4,6 +4,8 @@
 #include "economy/BannerCanvas.h"
 #include "economy/CoinFly.h"
 #include "economy/CurrencyManager.h"
+#include "economy/DiamondIncomeUpgrade.h"
+#include "economy/DollarIncomeUpgrade.h"
 #include "engine/World.h"
 #include "services/AdsManager.h"
 
@@ -35,6 +37,13 @@ void WireBannerStrip(engine::World& w, const LevelScene& scene) {
     if (strip) strip->banner = banner;
 }
 
+// The income upgrades carry the designers' economy curves.
+void WireEconomyData(const LevelScene& scene, const LevelSceneSettings& settings) {
+  const Quillmark::Economy::EconomyData* economy = settings.economy.get();
+  if (auto& u = scene.ui.upgradePanel.dollarIncome) u->economyData = economy;
+  if (auto& u = scene.ui.upgradePanel.diamondIncome) u->economyData = economy;
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
@@ -50,6 +59,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   // --- references between the sections, before the managers wake
   WireWalletToCounters(scene.managers, scene.ui);
   WireBannerStrip(w, scene);
+  WireEconomyData(scene, settings);
   scene.managers.Activate();
   return scene;
 }

@@ -40,6 +40,7 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
                            .payout = assets.game.payout,
                            .playLog = std::make_shared<Quillmark::Core::LogList>(),
                            .onBuild = [](engine::World& w) { script::CountLevelBuild(w); },
+                           .economy = std::make_shared<const Quillmark::Economy::EconomyData>(assets.game.economy),
                            .hapticClips = assets.game.hapticClips};
   world.SetBuildList(
       {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },

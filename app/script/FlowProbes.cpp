@@ -69,6 +69,11 @@ void Listen(FlowScriptSystem& s) {
   s.Count(EventManager::OnLevelProceeded, "OnLevelProceeded");
   s.Count(EventManager::OnCurrencyChanged, "OnCurrencyChanged");
   s.Count(EventManager::OnMessageSent, "OnMessageSent");
+  s.Count(EventManager::OnUserClaimedLevelEarnings, "OnUserClaimedLevelEarnings");
+  s.Count(EventManager::OnUpgradePanelOpened, "OnUpgradePanelOpened");
+  s.Count(EventManager::OnUpgradePanelClosed, "OnUpgradePanelClosed");
+  s.Count(EventManager::OnIncomeUpgraded, "OnIncomeUpgraded");
+  s.Count(EventManager::OnModuleBaseLevelUpgraded, "OnModuleBaseLevelUpgraded");
   s.listeners.push_back(
       EventManager::OnGameStarted.Listen([&s] { s.gameStartedInBuild.push_back(std::to_string(s.levelBuilds)); }));
 }

@@ -8,6 +8,7 @@
 #include "core/LogList.h"
 #include "core/haptics/VibrationTypes.h"
 #include "economy/CoinFlyCurves.h"
+#include "economy/EconomyData.h"
 #include "economy/LevelPayout.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ struct LevelSceneSettings {
   std::shared_ptr<Quillmark::Core::LogList> playLog;
   // Called once per build, before any object is made (script probes count the builds).
   std::function<void(engine::World&)> onBuild;
+  // The designers' economy curves of assets/economy.json, handed to the income upgrades.
+  std::shared_ptr<const Quillmark::Economy::EconomyData> economy;
   // Haptic clips of assets/haptics.json, read once at start.
   std::vector<Quillmark::TypeHapticClip> hapticClips;
 };

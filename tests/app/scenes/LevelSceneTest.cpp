@@ -52,9 +52,9 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
   Start();
   EXPECT_EQ(w().activeSceneName(), "Level");
   const std::vector<std::vector<std::string>> sections = {
-      {"Main Camera", "Sky", "Sun", "LaunchPad", "Rocket"},            // world
-      {"Canvas", "SettingsCanvas", "MessageCanvas", "CoinFlyCanvas"},  // UI
-      {"AdsManager", "InterEventListener", "Managers"},                // managers
+      {"Main Camera", "Sky", "Sun", "LaunchPad", "Rocket"},                             // world
+      {"Canvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "CoinFlyCanvas"},  // UI
+      {"AdsManager", "InterEventListener", "Managers"},                                 // managers
   };
   std::vector<std::string> expected;
   for (const auto& section : sections) expected.insert(expected.end(), section.begin(), section.end());
