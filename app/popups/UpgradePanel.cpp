@@ -23,8 +23,9 @@ namespace {
 using Quillmark::Economy::UpgradeBase;
 namespace live = Quillmark::Core::LiveNames;
 
-constexpr glm::vec4 kFreeBlue{0.22f, 0.62f, 1.0f, 1.0f};
-constexpr glm::vec4 kTokenPurple{0.62f, 0.36f, 0.95f, 1.0f};
+// The free button is violet, so the not-ready flash (a red tint over its own colour) reads red.
+constexpr glm::vec4 kFreeViolet{0.80f, 0.40f, 1.0f, 1.0f};
+constexpr glm::vec4 kTokenGold{1.0f, 0.72f, 0.18f, 1.0f};
 constexpr glm::vec4 kModuleOrange{1.0f, 0.50f, 0.20f, 1.0f};
 constexpr float kRowHeight = 300.0f;
 
@@ -54,31 +55,31 @@ Upgrade* BuildRow(engine::World& w, engine::GameObject* body, const RowLook& loo
   engine::GameObject* row = back->gameObject();
 
   engine::Image* icon =
-      ui::Panel(w, name + "Icon", row, {.anchor = {0.0f, 0.5f}, .size = {150, 150}, .position = {110, 20}},
+      ui::Panel(w, name + "Icon", row, {.anchor = {0.0f, 0.5f}, .size = {130, 130}, .position = {95, 24}},
                 look.iconColor, 30.0f, look.iconSprite);
   ui::Text(w, name + "Glyph", icon->gameObject(), {.stretch = true}, look.glyph, 80.0f);
   engine::Label* level = ui::Text(w, name + "Level", row,
-                                  {.anchor = {0.0f, 0.5f}, .size = {190, 70}, .position = {110, -86}}, "Lv 1", 48.0f);
+                                  {.anchor = {0.0f, 0.5f}, .size = {170, 70}, .position = {95, -84}}, "Lv 1", 48.0f);
 
   engine::Label* title = ui::Text(
-      w, name + "Title", row, {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {380, 80}, .position = {215, 62}},
-      look.title, 50.0f);
+      w, name + "Title", row, {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {390, 70}, .position = {180, 70}},
+      look.title, 36.0f);
   title->alignment = engine::TextAlign::Left;
   engine::Label* info =
       ui::Text(w, name + "Info", row,
-               {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {380, 80}, .position = {215, -20}}, "", 56.0f);
+               {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {390, 90}, .position = {180, -10}}, "", 48.0f);
   info->alignment = engine::TextAlign::Left;
 
   // The buy button: the price (a gem and the lettered cost) or, at the top, "MAX".
   engine::Button* buy =
       ui::Button(w, name + "Button", row,
-                 {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .size = {250, 124}, .position = {-24, 56}}, "",
+                 {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .size = {260, 124}, .position = {-24, 56}}, "",
                  style::kGo, 52.0f);
   engine::GameObject* cost = ui::Rect(w, name + "Cost", buy->gameObject(), {.stretch = true});
-  Gem(w, name + "CostGem", cost, {.anchor = {0.0f, 0.5f}, .size = {50, 50}, .position = {54, 0}});
+  Gem(w, name + "CostGem", cost, {.anchor = {0.0f, 0.5f}, .size = {44, 44}, .position = {42, 0}});
   engine::Label* costText =
       ui::Text(w, name + "CostText", cost,
-               {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {160, 110}, .position = {86, 0}}, "", 56.0f);
+               {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {180, 110}, .position = {72, 0}}, "", 50.0f);
   costText->alignment = engine::TextAlign::Left;
   engine::GameObject* max = ui::Text(w, name + "Max", buy->gameObject(), {.stretch = true}, "MAX", 60.0f)->gameObject();
   max->SetActive(false);
@@ -86,13 +87,13 @@ Upgrade* BuildRow(engine::World& w, engine::GameObject* body, const RowLook& loo
   // The free button, hidden until a level cannot be paid: a video's look or a skip-it token's.
   engine::Button* free =
       ui::Button(w, name + "Free", row,
-                 {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .size = {250, 100}, .position = {-24, -74}}, "",
-                 kFreeBlue, 46.0f);
+                 {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .size = {260, 100}, .position = {-24, -74}}, "",
+                 kFreeViolet, 46.0f);
   engine::GameObject* freeObject = free->gameObject();
   engine::GameObject* video =
       ui::Text(w, name + "FreeVideo", freeObject, {.stretch = true}, "\u25B6 FREE", 46.0f)->gameObject();
   engine::GameObject* token = ui::Rect(w, name + "FreeToken", freeObject, {.stretch = true});
-  ui::Panel(w, name + "FreeTokenBack", token, {.stretch = true}, kTokenPurple, 36.0f);
+  ui::Panel(w, name + "FreeTokenBack", token, {.stretch = true}, kTokenGold, 36.0f);
   ui::Text(w, name + "FreeTokenText", token, {.stretch = true}, "SKIP IT", 46.0f);
   token->SetActive(false);
   freeObject->transform().localScale = glm::vec3(0.0f);
@@ -149,11 +150,11 @@ UpgradePanel BuildUpgradePanel(engine::World& w) {
 
   // What the player can spend, under the ribbon (the in-game counters are hidden behind).
   engine::GameObject* wallet = body->gameObject();
-  ui::Panel(w, "UpgradeDiamondCounter", wallet, {.anchor = {0.5f, 1.0f}, .size = {360, 100}, .position = {0, -150}},
+  ui::Panel(w, "UpgradeDiamondCounter", wallet, {.anchor = {0.5f, 1.0f}, .size = {360, 100}, .position = {0, -140}},
             style::kCounterBack, 50.0f);
-  Gem(w, "UpgradeDiamondIcon", wallet, {.anchor = {0.5f, 1.0f}, .size = {64, 64}, .position = {-120, -150}});
+  Gem(w, "UpgradeDiamondIcon", wallet, {.anchor = {0.5f, 1.0f}, .size = {64, 64}, .position = {-120, -140}});
   engine::Label* diamonds = ui::Text(w, "UpgradeDiamondText", wallet,
-                                     {.anchor = {0.5f, 1.0f}, .size = {220, 100}, .position = {30, -150}}, "0", 60.0f);
+                                     {.anchor = {0.5f, 1.0f}, .size = {220, 100}, .position = {30, -140}}, "0", 60.0f);
   diamonds->gameObject()->AddComponent<Quillmark::SubUIText>()->component = diamonds;
   AddWired<Quillmark::Core::LongValueTextSetter>(diamonds->gameObject(), [&](Quillmark::Core::LongValueTextSetter& s) {
     s.variable = &values.Get(live::totalDiamond);
@@ -163,13 +164,13 @@ UpgradePanel BuildUpgradePanel(engine::World& w) {
   UpgradePanel made;
   engine::GameObject* rows = body->gameObject();
   made.dollarIncome = BuildRow<Quillmark::Economy::DollarIncomeUpgrade>(
-      w, rows, {"DollarIncome", "DOLLAR INCOME", style::kCoinGold, "circle", "$", 230},
+      w, rows, {"DollarIncome", "DOLLAR INCOME", style::kCoinGold, "circle", "$", 300},
       &values.Get(live::dollarIncomeMultiplier));
   made.diamondIncome = BuildRow<Quillmark::Economy::DiamondIncomeUpgrade>(
-      w, rows, {"DiamondIncome", "DIAMOND INCOME", style::kDiamondCyan, "rounded", "\u25C6", 230 - kRowHeight},
+      w, rows, {"DiamondIncome", "DIAMOND INCOME", style::kDiamondCyan, "rounded", "\u25C6", 300 - kRowHeight},
       &values.Get(live::diamondIncomeMultiplier));
   made.moduleBaseLevel = BuildRow<Quillmark::Economy::ModuleBaseLevelUpgrade>(
-      w, rows, {"ModuleBaseLevel", "MODULE LEVEL", kModuleOrange, "rounded", "\u25B2", 230 - 2 * kRowHeight},
+      w, rows, {"ModuleBaseLevel", "MODULE LEVEL", kModuleOrange, "rounded", "\u25B2", 300 - 2 * kRowHeight},
       &values.Get(live::moduleBaseLevelMultiplier));
 
   engine::Button* close =

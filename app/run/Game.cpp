@@ -41,7 +41,7 @@ Game::Game(Options options) : options_(std::move(options)) {}
 Game::~Game() {
   world_.reset();
   platform::MetricsService::WaitForDependencyCheck();
-  engine::AudioBackend::Set(nullptr);  // closes the device before the window goes
+  engine::AudioBackend::Set(nullptr);                // closes the device before the window goes
   platform::Haptics::Instance().SetDevice(nullptr);  // lets go of the controller while SDL is up
   display_.reset();
 }
@@ -87,7 +87,7 @@ bool Game::Setup(std::string& error) {
   InstallScenes(*world_, ctx);
 
   if (!options_.headless) {
-    display_ = OpenWindowDisplay(*world_, error);
+    display_ = OpenWindowDisplay(*world_, error, options_.windowWidth, options_.windowHeight);
     if (!display_) return false;
     engine::AudioBackend::Set(SdlMixerBackend::CreateOrSilent());
     AdOverlay::Create(*world_, assets.adOverlay);
@@ -144,8 +144,8 @@ int Game::Loop() {
       return display_->SaveScreenshot(file, why);
     };
     hooks.key = [](engine::World& world, const std::string& k) { PressKey(world, k); };
-    script = std::make_unique<ScriptRunner>(std::move(lines), std::filesystem::path(options_.script).filename().string(),
-                                            hooks, &probes_);
+    script = std::make_unique<ScriptRunner>(
+        std::move(lines), std::filesystem::path(options_.script).filename().string(), hooks, &probes_);
   }
 
   const double step = 1.0 / 30.0;
