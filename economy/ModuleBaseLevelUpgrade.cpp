@@ -70,6 +70,8 @@ bool ModuleBaseLevelUpgrade::CheckUpgradeAvailable() {
   }
   const bool available = Diamonds() >= ModuleBaseLvlCost();
   if (!available) {
+    // The free button may come up here, so it shows the look of what a tap will spend.
+    ResetRewardedCredentials();
     const bool pastPlanet = componentMaxLevel && index > componentMaxLevel() - kFreeButtonPlanetMargin;
     if (pastPlanet)
       HideRwButtonAtOnce();

@@ -281,6 +281,38 @@ TEST_F(UpgradesTest, FreeModuleBaseLevelAtTheMergeCapSpendsNothing) {
   }
 }
 
+TEST_F(UpgradesTest, TheModuleFreeButtonStaysAwayNearThePlanetsTopModuleUntilABuyPress) {
+  struct Case {
+    int planetTop;  // the current planet's highest module level
+    float scaleAfterCheck;
+  };
+  // Index 1: hidden at once when 1 > top - 4.
+  const std::vector<Case> cases = {{3, 0.0f}, {4, 0.0f}, {5, 1.0f}, {6, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planetTop);
+    FreshSave();
+    Play();
+    ModuleBaseLevelUpgrade& upgrade = Find<ModuleBaseLevelUpgrade>();
+    upgrade.componentMaxLevel = [top = c.planetTop] { return top; };
+    OpenPanel();
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(Scale("ModuleBaseLevelFree"), c.scaleAfterCheck);
+    // A press of the buy button offers it again: below the merge cap and the top level.
+    upgrade.OnClick();
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(Scale("ModuleBaseLevelFree"), 1.0f);
+    Stop();
+  }
+}
+
+TEST_F(UpgradesTest, TheModuleFreeButtonShowsTheTokenLookWhenATokenWillBeSpent) {
+  Play();
+  Total("totalSkipIt").SetValue(1);
+  OpenPanel();
+  EXPECT_NE(w().Find("ModuleBaseLevelFreeToken"), nullptr);
+  EXPECT_EQ(w().Find("ModuleBaseLevelFreeVideo"), nullptr);
+}
+
 TEST_F(UpgradesTest, TheModuleBaseLevelEndsAtTheDesksTopLevel) {
   Save("module_base_level_index", 400);
   Play();
