@@ -30,7 +30,10 @@
   X(Long, totalModuleX, "the wallet")                                                             \
   X(Long, currencyForLevel, "the wallet")                                                         \
   X(Long, diamondForLevel, "the wallet")                                                          \
-  X(Int, levelIndex, "the level manager")
+  X(Int, levelIndex, "the level manager")                                                         \
+  X(Float, dollarIncomeMultiplier, "the dollar income upgrade")                                   \
+  X(Float, diamondIncomeMultiplier, "the diamond income upgrade")                                 \
+  X(Float, moduleBaseLevelMultiplier, "the module base level upgrade")
 // clang-format on
 
 namespace Quillmark::Core {

@@ -33,6 +33,8 @@ const AssetFile kFiles[] = {
     {Economy::PayoutRules::kFileName,
      [](engine::DataFile& f, GameAssets& a) { a.payout = Economy::PayoutRules::Load(f); }},
     {FlightSettings::kFileName, [](engine::DataFile& f, GameAssets& a) { a.flight = FlightSettings::Load(f); }},
+    {Economy::EconomyData::kFileName,
+     [](engine::DataFile& f, GameAssets& a) { a.economy = Economy::EconomyData::Load(f); }},
     {"ads.json",
      [](engine::DataFile& f, GameAssets& a) { a.mediation = platform::MediationSettings::Load(f, "", ""); }},
 };

@@ -23,6 +23,7 @@
 #include "core/settings/SettingsAssets.h"
 #include "desk/DeskAssets.h"
 #include "economy/CoinFlyCurves.h"
+#include "economy/EconomyData.h"
 #include "economy/LevelPayout.h"
 #include "flight/FlightSettings.h"
 #include "platform/ads/MediationSettings.h"
@@ -41,9 +42,11 @@ struct GameAssets {
   std::unique_ptr<Core::LiveValueLibrary> liveValues;
   SettingsAssets::Elements settings;
   std::vector<TypeHapticClip> hapticClips;
-  // Economy: the coin fly's curves (coin-fly.json), the payout's numbers (payout.json).
+  // Economy: the coin fly's curves (coin-fly.json), the payout's numbers (payout.json), the
+  // designers' economy curves (economy.json).
   Economy::CoinFlyCurves coinFly;
   Economy::PayoutRules payout;
+  Economy::EconomyData economy;
   // The ads mediation's app key as the asset has it (ads.json); start-up applies the overrides.
   platform::MediationSettings mediation;
   // The desk and the rockets: the desk's cells (desk.json), the module catalogue (modules.json)

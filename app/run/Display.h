@@ -19,6 +19,7 @@ class Display {
 };
 
 // Opens the game window; nullptr with a reason (naming --headless) when there is no display.
-std::unique_ptr<Display> OpenWindowDisplay(engine::World& world, std::string& error);
+// The window is width x height pixels.
+std::unique_ptr<Display> OpenWindowDisplay(engine::World& world, std::string& error, int width = 540, int height = 960);
 
 }  // namespace app

@@ -87,7 +87,7 @@ bool Game::Setup(std::string& error) {
   InstallScenes(*world_, ctx);
 
   if (!options_.headless) {
-    display_ = OpenWindowDisplay(*world_, error);
+    display_ = OpenWindowDisplay(*world_, error, options_.windowWidth, options_.windowHeight);
     if (!display_) return false;
     engine::AudioBackend::Set(SdlMixerBackend::CreateOrSilent());
     AdOverlay::Create(*world_, assets.adOverlay);

@@ -47,6 +47,24 @@ CLI::Validator NonEmpty(const std::string& what) {
       "", "non-empty");
 }
 
+// "WxH" in window pixels, each side from 64 to 8192: small enough for any screen, large enough
+// for the full reference layout (1080x1920) in one window.
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 8192;
+std::string ParseWindowSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  const std::string why = "expected WIDTHxHEIGHT, each from " + std::to_string(kMinWindowSide) + " to " +
+                          std::to_string(kMaxWindowSide) + ", got '" + text + "'";
+  if (x == std::string::npos) return why;
+  int w = 0, h = 0;
+  if (!ParseWhole(text.substr(0, x), kMinWindowSide, kMaxWindowSide, w).empty() ||
+      !ParseWhole(text.substr(x + 1), kMinWindowSide, kMaxWindowSide, h).empty())
+    return why;
+  width = w;
+  height = h;
+  return "";
+}
+
 CLI::Validator OneOf(std::vector<std::string> names) {
   return CLI::Validator(
       [names](std::string& text) {
@@ -100,6 +118,15 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& o, s
                  "How ads answer: ready-finish (the overlay decides in a window), finish, never-ready, skip, fail")
       ->type_name("MODE")
       ->check(OneOf(platform::AdsModeNames()));
+  std::string windowSize;
+  cli.add_option("--window", windowSize, "Window size in pixels (default 540x960)")
+      ->type_name("WxH")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            int w = 0, h = 0;
+            return ParseWindowSize(text, w, h);
+          },
+          "", "window size"));
   cli.add_option("--ads-app-key", o.adsAppKey, "Mediation app key (else $ROCKET_ADS_APP_KEY, else the ads asset)")
       ->type_name("KEY")
       ->check(NonEmpty("a key"));
@@ -116,6 +143,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& o, s
     ParseWhole<int64_t>(frames, 0, kMaxFrames, n);
     o.frames = n;
   }
+  if (!windowSize.empty()) ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
   o.seedGiven = !seed.empty();
   if (o.seedGiven) ParseWhole<uint64_t>(seed, 0, std::numeric_limits<uint64_t>::max(), o.seed);
   return std::nullopt;

@@ -12,15 +12,17 @@ struct Options {
   std::optional<int64_t> frames;  // stop after this many frames
   uint64_t seed = 0;              // 0: seed from the clock
   bool seedGiven = false;
-  std::string saveDir;            // empty: the default save folder
-  bool freshSave = false;         // start from an empty save folder (tests)
-  std::string screenshot;         // PNG of the last frame
-  std::string script;             // scripted play
-  std::string remoteConfig;       // remote-config.json override
+  std::string saveDir;       // empty: the default save folder
+  bool freshSave = false;    // start from an empty save folder (tests)
+  std::string screenshot;    // PNG of the last frame
+  std::string script;        // scripted play
+  std::string remoteConfig;  // remote-config.json override
   bool checkData = false;
-  std::string assetsDir;          // empty: the assets next to the binary's sources
+  std::string assetsDir;             // empty: the assets next to the binary's sources
   std::string ads = "ready-finish";  // how the ads stand-in answers (platform/ads/AdsMode.h)
-  std::string adsAppKey;          // overrides the mediation app key of the ads asset; never echoed
+  int windowWidth = 540;             // the window's size in pixels (portrait)
+  int windowHeight = 960;
+  std::string adsAppKey;  // overrides the mediation app key of the ads asset; never echoed
 };
 
 // The longest run --frames may ask for: over three days of play at 30 frames a second, and still

@@ -26,9 +26,11 @@ class WindowDisplay final : public Display, public Quillmark::Core::IOffscreenRe
     platform::ScreenSettings::SetHandler(nullptr);
   }
 
-  bool Open(std::string& error) {
+  bool Open(std::string& error, int width, int height) {
     WindowSettings settings;
     settings.title = "Rocket Merge";
+    settings.width = width;
+    settings.height = height;
     if (!window_.Open(settings)) {
       error = window_.error();
       return false;
@@ -104,9 +106,9 @@ class WindowDisplay final : public Display, public Quillmark::Core::IOffscreenRe
 
 }  // namespace
 
-std::unique_ptr<Display> OpenWindowDisplay(engine::World&, std::string& error) {
+std::unique_ptr<Display> OpenWindowDisplay(engine::World&, std::string& error, int width, int height) {
   auto d = std::make_unique<WindowDisplay>();
-  if (!d->Open(error)) return nullptr;
+  if (!d->Open(error, width, height)) return nullptr;
   return d;
 }
 

@@ -14,6 +14,8 @@
 #include "economy/BannerCanvas.h"
 #include "economy/CoinFly.h"
 #include "economy/CurrencyManager.h"
+#include "economy/DiamondIncomeUpgrade.h"
+#include "economy/DollarIncomeUpgrade.h"
 #include "engine/World.h"
 #include "flight/RocketController.h"
 #include "flight/RocketManager.h"
@@ -81,6 +83,13 @@ void WireFlight(const LevelScene& scene, const LevelSceneSettings& settings) {
   }
 }
 
+// The income upgrades carry the designers' economy curves.
+void WireEconomyData(const LevelScene& scene, const LevelSceneSettings& settings) {
+  const Quillmark::Economy::EconomyData* economy = settings.economy.get();
+  if (auto& u = scene.ui.upgradePanel.dollarIncome) u->economyData = economy;
+  if (auto& u = scene.ui.upgradePanel.diamondIncome) u->economyData = economy;
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
@@ -98,6 +107,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   WireBannerStrip(w, scene);
   WireDeskToManagers(scene);
   WireFlight(scene, settings);
+  WireEconomyData(scene, settings);
   scene.managers.Activate();
   return scene;
 }

@@ -43,6 +43,7 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
                            .payout = assets.game.payout,
                            .playLog = std::make_shared<Quillmark::Core::LogList>(),
                            .onBuild = [](engine::World& w) { script::CountLevelBuild(w); },
+                           .economy = std::make_shared<const Quillmark::Economy::EconomyData>(assets.game.economy),
                            .hapticClips = assets.game.hapticClips,
                            .desk = assets.game.desk,
                            .flight = assets.game.flight};

@@ -77,6 +77,12 @@ void Listen(FlowScriptSystem& s) {
   s.Count(EventManager::OnEngineRepaired, "OnEngineRepaired");
   s.Count(EventManager::OnFuelEmpty, "OnFuelEmpty");
   s.Count(EventManager::OnHighScoreModeSucceeded, "OnHighScoreModeSucceeded");
+  // The upgrades'.
+  s.Count(EventManager::OnUserClaimedLevelEarnings, "OnUserClaimedLevelEarnings");
+  s.Count(EventManager::OnUpgradePanelOpened, "OnUpgradePanelOpened");
+  s.Count(EventManager::OnUpgradePanelClosed, "OnUpgradePanelClosed");
+  s.Count(EventManager::OnIncomeUpgraded, "OnIncomeUpgraded");
+  s.Count(EventManager::OnModuleBaseLevelUpgraded, "OnModuleBaseLevelUpgraded");
   s.listeners.push_back(
       EventManager::OnGameStarted.Listen([&s] { s.gameStartedInBuild.push_back(std::to_string(s.levelBuilds)); }));
 }

@@ -5,6 +5,7 @@
 #include "app/script/FlightProbes.h"
 #include "app/script/FlowProbes.h"
 #include "app/script/RunProbes.h"
+#include "app/script/UpgradeProbes.h"
 
 namespace app::script {
 
@@ -14,6 +15,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddAudioProbes(world, probes);
   AddDeskProbes(world, probes);
   AddFlightProbes(world, probes);
+  AddUpgradeProbes(world, probes);
 }
 
 }  // namespace app::script

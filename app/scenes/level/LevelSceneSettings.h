@@ -9,6 +9,7 @@
 #include "core/haptics/VibrationTypes.h"
 #include "desk/DeskAssets.h"
 #include "economy/CoinFlyCurves.h"
+#include "economy/EconomyData.h"
 #include "economy/LevelPayout.h"
 #include "flight/FlightSettings.h"
 
@@ -26,6 +27,8 @@ struct LevelSceneSettings {
   std::shared_ptr<Quillmark::Core::LogList> playLog;
   // Called once per build, before any object is made (script probes count the builds).
   std::function<void(engine::World&)> onBuild;
+  // The designers' economy curves of assets/economy.json, handed to the income upgrades.
+  std::shared_ptr<const Quillmark::Economy::EconomyData> economy;
   // Haptic clips of assets/haptics.json, read once at start.
   std::vector<Quillmark::TypeHapticClip> hapticClips;
   // The desk, module and rocket catalogues (desk.json, modules.json, rockets.json); without

@@ -30,6 +30,7 @@ LevelUi BuildUiSection(engine::World& w) {
   made.success = screens::BuildSuccessScreen(w, uiRoot);
   made.fail = screens::BuildFailScreen(w, uiRoot);
   made.uiManager = canvas->AddComponent<Quillmark::UIManager>(uiRoot);
+  made.upgradePanel = popups::BuildUpgradePanel(w);
   made.toast = popups::BuildToast(w);
   // Flying coins draw above every screen and never take the pointer.
   made.coinCanvas = ui::MakeCanvas(w, kCoinCanvas, style::kCoinSortOrder)->GetComponent<engine::Canvas>();

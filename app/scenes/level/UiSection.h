@@ -3,12 +3,14 @@
 //   "Canvas" with "UIRoot", and under it the root screens in state order: Pregame, Ingame (then
 //   the settings popup on its own canvas and its gear button on the in-game screen), Success,
 //   Fail; UIManager on the canvas after the last screen, since it initializes them as it is
-//   created; the toast; "CoinFlyCanvas", the parent of the wallet's flying coins.
+//   created; the upgrade panel on its own canvas; the toast; "CoinFlyCanvas", the parent of the
+//   wallet's flying coins.
 // The screens (UIRoot) and the settings popup's dim lay themselves out above the banner's strip;
 // the level scene hands them the run's BannerCanvas, and wires the wallet to the counters and
 // the coin canvas.
 #include <vector>
 
+#include "app/popups/UpgradePanel.h"
 #include "app/screens/IngameScreen.h"
 #include "engine/Ref.h"
 
@@ -43,6 +45,7 @@ struct LevelUi {
   engine::Ref<Quillmark::RootUIBase> success, fail;
   engine::Ref<Quillmark::UIManager> uiManager;
   engine::Ref<Quillmark::PopupController> settingsPopup;
+  popups::UpgradePanel upgradePanel;
   engine::Ref<Quillmark::PopupMessage> toast;
   engine::Ref<engine::Canvas> coinCanvas;
   // Every rectangle of this UI that keeps clear of the banner's strip.

@@ -72,6 +72,9 @@ TEST(Options, ABadValueStopsTheRunWithOneLineNamingTheOption) {
       {{"--assets", file}, "--assets: ..."},
       {{"--ads", "sometimes"}, "--ads: expected one of ready-finish, finish, never-ready, skip, fail, got 'sometimes'"},
       {{"--ads", ""}, "--ads: expected one of ready-finish, finish, never-ready, skip, fail, got ''"},
+      {{"--window", "1080"}, "--window: expected WIDTHxHEIGHT, each from 64 to 8192, got '1080'"},
+      {{"--window", "10x1920"}, "--window: expected WIDTHxHEIGHT, each from 64 to 8192, got '10x1920'"},
+      {{"--window", "1080x-5"}, "--window: expected WIDTHxHEIGHT, each from 64 to 8192, got '1080x-5'"},
       {{"--frames", "1", "--frames", "2"}, "--frames: ..."},
       {{"--headless=maybe"}, "..."},
       {{"--bogus"}, "..."},
@@ -137,4 +140,14 @@ TEST(Options, HelpAndVersionPrintAndStopWithoutAnError) {
     EXPECT_EQ(p.err, "");
   }
   EXPECT_NE(Parse({"--help"}).out.find("--frames N"), std::string::npos);
+}
+
+TEST(Options, TheWindowSizeIsWidthByHeightInPixels) {
+  const Parsed plain = Parse({});
+  EXPECT_EQ(plain.options.windowWidth, 540);
+  EXPECT_EQ(plain.options.windowHeight, 960);
+  const Parsed large = Parse({"--window", "1080x1920"});
+  EXPECT_FALSE(large.exit.has_value());
+  EXPECT_EQ(large.options.windowWidth, 1080);
+  EXPECT_EQ(large.options.windowHeight, 1920);
 }

@@ -55,7 +55,7 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
       {"Main Camera", "Sky", "Sun", "LaunchPad"},                                   // world
       {"CameraController", "Desk", "InputManager", "RocketManager", "SellCanvas"},  // desk
       {"DistanceManager", "ScoreManager", "HighTemperatureCanvas", "BoostSlider"},  // flight
-      {"Canvas", "SettingsCanvas", "MessageCanvas", "CoinFlyCanvas"},               // UI
+      {"Canvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "CoinFlyCanvas"},  // UI
       {"AdsManager", "InterEventListener", "Managers"},                             // managers
   };
   std::vector<std::string> expected;
