@@ -24,7 +24,10 @@
 #include "desk/DeskAssets.h"
 #include "economy/CoinFlyCurves.h"
 #include "economy/LevelPayout.h"
+#include "flight/SkillDataSO.h"
 #include "platform/ads/MediationSettings.h"
+#include "world/PlanetSkies.h"
+#include "world/PlanetsData.h"
 
 namespace engine {
 class DataCheck;
@@ -48,6 +51,10 @@ struct GameAssets {
   // The desk and the rockets: the desk's cells (desk.json), the module catalogue (modules.json)
   // and the rocket catalogue (rockets.json), read together since they check each other.
   DeskAssets desk;
+  // The planet chain (planets.json) with its sky looks (skies.json), checked against the rocket
+  // catalogue, and the skill list (skills.json).
+  std::shared_ptr<const PlanetsData> planets;
+  std::shared_ptr<const SkillDataSO> skills;
 };
 
 // An asset the layers above the game read themselves (the window's ad overlay, the sound
