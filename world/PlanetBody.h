@@ -18,6 +18,8 @@ struct PlanetBody {
   static constexpr float kAirAbove = 1.9f;
 
   static std::shared_ptr<engine::Mesh> Mesh(const PlanetLook& look);
+  // A flat ring in the x-z plane between the radii, seen from both sides.
+  static std::shared_ptr<engine::Mesh> Ring(float inner, float outer, int segments = 64);
 };
 
 }  // namespace Quillmark

@@ -1,11 +1,13 @@
 #include "app/scenes/LevelScene.h"
 
+#include "core/Managers.h"
 #include "economy/AboveBannerStrip.h"
 #include "economy/BannerCanvas.h"
 #include "economy/CoinFly.h"
 #include "economy/CurrencyManager.h"
 #include "engine/World.h"
 #include "services/AdsManager.h"
+#include "world/PlanetManager.h"
 
 namespace app {
 
@@ -35,6 +37,14 @@ void WireBannerStrip(engine::World& w, const LevelScene& scene) {
     if (strip) strip->banner = banner;
 }
 
+// The planet manager replaces the world's sky with the planets' own, and is the scene's
+// Managers.planetManager.
+void WirePlanets(const LevelScene& scene) {
+  if (!scene.planets.planetManager) return;
+  scene.planets.planetManager->defaultSky = scene.world.sky;
+  if (scene.managers.managers) scene.managers.managers->planetManager = scene.planets.planetManager;
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
@@ -43,13 +53,14 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   scene.world = level::BuildWorldSection(w);
   scene.desk = level::BuildDeskSection(w);
   scene.flight = level::BuildFlightSection(w);
-  scene.planets = level::BuildPlanetsSection(w);
+  scene.planets = level::BuildPlanetsSection(w, settings);
   scene.ui = level::BuildUiSection(w);
   scene.managers = level::BuildManagersSection(w, settings);
 
   // --- references between the sections, before the managers wake
   WireWalletToCounters(scene.managers, scene.ui);
   WireBannerStrip(w, scene);
+  WirePlanets(scene);
   scene.managers.Activate();
   return scene;
 }

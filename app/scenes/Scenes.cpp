@@ -40,7 +40,9 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
                            .payout = assets.game.payout,
                            .playLog = std::make_shared<Quillmark::Core::LogList>(),
                            .onBuild = [](engine::World& w) { script::CountLevelBuild(w); },
-                           .hapticClips = assets.game.hapticClips};
+                           .hapticClips = assets.game.hapticClips,
+                           .planets = assets.game.planets,
+                           .skills = assets.game.skills};
   world.SetBuildList(
       {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },
        [level](engine::World& w) { BuildLevelScene(w, level); }},

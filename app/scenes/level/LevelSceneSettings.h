@@ -9,6 +9,8 @@
 #include "core/haptics/VibrationTypes.h"
 #include "economy/CoinFlyCurves.h"
 #include "economy/LevelPayout.h"
+#include "flight/SkillDataSO.h"
+#include "world/PlanetsData.h"
 
 namespace engine {
 class World;
@@ -26,6 +28,10 @@ struct LevelSceneSettings {
   std::function<void(engine::World&)> onBuild;
   // Haptic clips of assets/haptics.json, read once at start.
   std::vector<Quillmark::TypeHapticClip> hapticClips;
+  // The planet chain with its skies, and the skill list (planets.json, skies.json, skills.json);
+  // none leaves the planets section without planets.
+  std::shared_ptr<const Quillmark::PlanetsData> planets;
+  std::shared_ptr<const Quillmark::SkillDataSO> skills;
 };
 
 }  // namespace app

@@ -53,6 +53,8 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
   EXPECT_EQ(w().activeSceneName(), "Level");
   const std::vector<std::vector<std::string>> sections = {
       {"Main Camera", "Sky", "Sun", "LaunchPad", "Rocket"},            // world
+      {"CurrentPlanetParent", "TargetPlanetParent", "PlanetPool", "CurrentPlanetSky", "TargetPlanetSky",
+       "PlanetManager"},  // planets
       {"Canvas", "SettingsCanvas", "MessageCanvas", "CoinFlyCanvas"},  // UI
       {"AdsManager", "InterEventListener", "Managers"},                // managers
   };
