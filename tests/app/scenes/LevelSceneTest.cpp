@@ -52,9 +52,9 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
   Start();
   EXPECT_EQ(w().activeSceneName(), "Level");
   const std::vector<std::vector<std::string>> sections = {
-      {"Main Camera", "Sky", "Sun", "LaunchPad", "Rocket"},            // world
+      {"Main Camera", "Sky", "Sun", "LaunchPad", "Rocket"},  // world
       {"CurrentPlanetParent", "TargetPlanetParent", "PlanetPool", "CurrentPlanetSky", "TargetPlanetSky",
-       "PlanetManager"},  // planets
+       "PlanetManager"},                                               // planets
       {"Canvas", "SettingsCanvas", "MessageCanvas", "CoinFlyCanvas"},  // UI
       {"AdsManager", "InterEventListener", "Managers"},                // managers
   };
