@@ -69,6 +69,12 @@ void Listen(FlowScriptSystem& s) {
   s.Count(EventManager::OnLevelProceeded, "OnLevelProceeded");
   s.Count(EventManager::OnCurrencyChanged, "OnCurrencyChanged");
   s.Count(EventManager::OnMessageSent, "OnMessageSent");
+  // The planets' (app/script/PlanetProbes.cpp has their own probes).
+  s.Count(EventManager::OnPlanetSpawned, "OnPlanetSpawned");
+  s.Count(EventManager::OnRocketStartLanding, "OnRocketStartLanding");
+  s.Count(EventManager::OnRocketLandedPlanet, "OnRocketLandedPlanet");
+  s.Count(EventManager::OnNewPlanetDiscovered, "OnNewPlanetDiscovered");
+  s.Count(EventManager::OnNewSkillUnlocked, "OnNewSkillUnlocked");
   s.listeners.push_back(
       EventManager::OnGameStarted.Listen([&s] { s.gameStartedInBuild.push_back(std::to_string(s.levelBuilds)); }));
 }
