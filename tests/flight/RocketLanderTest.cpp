@@ -64,6 +64,8 @@ TEST_F(RocketLanderTest, ArrivalBelowTheCentreOrbitsToTheTopThenSinksOntoTheSurf
   RocketLander& lander = Arrive({Radius() + 3.0f, -4.0f, 0.0f});
   engine::Transform& rocket = RocketOf(lander);
   const float orbitRadius = glm::length(rocket.position() - Centre());
+  // Three rocket heights (the stand-in's hull is 4 tall) above the centre: the x the orbit aims for.
+  EXPECT_EQ(lander.lendingStartPos, Centre() + glm::vec3(0.0f, 12.0f, 0.0f));
   int orbitFrames = 0;
   while (lander.phase == RocketLander::Phase::Orbiting && orbitFrames < 3000) {
     EXPECT_NEAR(glm::length(rocket.position() - Centre()), orbitRadius, 1e-2f) << "round the centre";

@@ -52,6 +52,8 @@ TEST_F(PlanetManagerTest, AFreshInstallStandsOnTheHomePlanetAndAimsAtTheFirst) {
   ASSERT_TRUE(manager().idlePlanet);
   EXPECT_FALSE(manager().idlePlanet->gameObject()->activeSelf());
   EXPECT_EQ(manager().idlePlanet->idleRocketDataIndex, 0);
+  ASSERT_TRUE(manager().idlePlanet->landingPortObject) << "the idle rocket's pad is laid";
+  EXPECT_EQ(manager().highScoreModeIndex, 9);
 }
 
 TEST_F(PlanetManagerTest, TheTargetIsPlacedByTwoSeededDraws) {
