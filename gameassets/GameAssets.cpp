@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "desk/InputManager.h"
 #include "engine/DataAsset.h"
 
 namespace Quillmark {
@@ -39,6 +40,25 @@ const AssetFile kFiles[] = {
      [](engine::DataFile& f, GameAssets& a) { a.mediation = platform::MediationSettings::Load(f, "", ""); }},
 };
 
+void ReadPlanets(const std::filesystem::path& folder, GameAssets& assets, engine::DataCheck& report) {
+  engine::DataFile skyFile(folder / PlanetSkies::kFileName);
+  std::shared_ptr<PlanetSkies> skies = PlanetSkies::Load(skyFile);
+  report.Add(skyFile);
+
+  engine::DataFile planetFile(folder / PlanetsData::kFileName);
+  std::shared_ptr<PlanetsData> planets = PlanetsData::Load(planetFile);
+  planets->skies = skies;
+  if (planetFile.loaded() && assets.desk.rockets)
+    PlanetsData::Check(*planets, *assets.desk.rockets, *skies, RocketsData::kPlanetChainLength,
+                       InputManager::dummyPlanetCount, planetFile);
+  report.Add(planetFile);
+  assets.planets = std::move(planets);
+
+  engine::DataFile skillFile(folder / SkillDataSO::kFileName);
+  assets.skills = SkillDataSO::Load(skillFile);
+  report.Add(skillFile);
+}
+
 }  // namespace
 
 GameAssets LoadGameAssets(const std::filesystem::path& folder, engine::DataCheck& report,
@@ -68,6 +88,11 @@ GameAssets LoadGameAssets(const std::filesystem::path& folder, engine::DataCheck
   // The desk's three files check one another, so they have one reader of their own.
   assets.desk = Desk::LoadDeskAssets(folder, report);
   for (const char* name : {DeskLayout::kFileName, ModuleDataSO::kFileName, RocketsData::kFileName})
+    claimed.insert(name);
+  // The planets name their skies and rockets by index, so they are read after both and checked
+  // against them.
+  ReadPlanets(folder, assets, report);
+  for (const char* name : {PlanetSkies::kFileName, PlanetsData::kFileName, SkillDataSO::kFileName})
     claimed.insert(name);
 
   for (const ExtraAssetReader& r : extra) {

@@ -26,7 +26,10 @@
 #include "economy/EconomyData.h"
 #include "economy/LevelPayout.h"
 #include "flight/FlightSettings.h"
+#include "flight/SkillDataSO.h"
 #include "platform/ads/MediationSettings.h"
+#include "world/PlanetSkies.h"
+#include "world/PlanetsData.h"
 
 namespace engine {
 class DataCheck;
@@ -54,6 +57,10 @@ struct GameAssets {
   DeskAssets desk;
   // The flight's own numbers (flight.json): grace seconds, fuel colours, the pad prop.
   FlightSettings flight;
+  // The planet chain (planets.json) with its sky looks (skies.json), checked against the rocket
+  // catalogue, and the skill list (skills.json).
+  std::shared_ptr<const PlanetsData> planets;
+  std::shared_ptr<const SkillDataSO> skills;
 };
 
 // An asset the layers above the game read themselves (the window's ad overlay, the sound

@@ -20,6 +20,7 @@
 #include "flight/RocketController.h"
 #include "flight/RocketManager.h"
 #include "services/AdsManager.h"
+#include "world/PlanetManager.h"
 
 namespace app {
 
@@ -90,6 +91,21 @@ void WireEconomyData(const LevelScene& scene, const LevelSceneSettings& settings
   if (auto& u = scene.ui.upgradePanel.diamondIncome) u->economyData = economy;
 }
 
+// The planet manager replaces the world's sky with the planets' own, and is the scene's
+// Managers.planetManager.
+void WirePlanets(const LevelScene& scene, const LevelSceneSettings& settings) {
+  // The rocket that belongs to the current planet, and whether it holds a race, for the rocket
+  // manager's one-time alignment and its race pad.
+  if (Quillmark::RocketManager* rockets = scene.desk.objects.rocketManager.Get(); rockets && settings.planets) {
+    const Quillmark::PlanetData& here = settings.planets->At(Quillmark::PlanetManager::GetCurrentPlanetIndex());
+    rockets->planetRocketIndex = here.planetParameters.rocketIndex;
+    rockets->planetHasRace = here.isPvpModeEnabled;
+  }
+  if (!scene.planets.planetManager) return;
+  scene.planets.planetManager->defaultSky = scene.world.sky;
+  if (scene.managers.managers) scene.managers.managers->planetManager = scene.planets.planetManager;
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
@@ -98,7 +114,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   scene.world = level::BuildWorldSection(w);
   scene.desk = level::BuildDeskSection(w, settings.desk, scene.world.camera.Get());
   scene.flight = level::BuildFlightSection(w, settings);
-  scene.planets = level::BuildPlanetsSection(w);
+  scene.planets = level::BuildPlanetsSection(w, settings);
   scene.ui = level::BuildUiSection(w);
   scene.managers = level::BuildManagersSection(w, settings);
 
@@ -108,6 +124,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   WireDeskToManagers(scene);
   WireFlight(scene, settings);
   WireEconomyData(scene, settings);
+  WirePlanets(scene, settings);
   scene.managers.Activate();
   return scene;
 }

@@ -46,7 +46,9 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
                            .economy = std::make_shared<const Quillmark::Economy::EconomyData>(assets.game.economy),
                            .hapticClips = assets.game.hapticClips,
                            .desk = assets.game.desk,
-                           .flight = assets.game.flight};
+                           .flight = assets.game.flight,
+                           .planets = assets.game.planets,
+                           .skills = assets.game.skills};
   world.SetBuildList(
       {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },
        [level](engine::World& w) { BuildLevelScene(w, level); }},

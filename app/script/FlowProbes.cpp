@@ -83,6 +83,12 @@ void Listen(FlowScriptSystem& s) {
   s.Count(EventManager::OnUpgradePanelClosed, "OnUpgradePanelClosed");
   s.Count(EventManager::OnIncomeUpgraded, "OnIncomeUpgraded");
   s.Count(EventManager::OnModuleBaseLevelUpgraded, "OnModuleBaseLevelUpgraded");
+  // The planets' (app/script/PlanetProbes.cpp has their own probes).
+  s.Count(EventManager::OnPlanetSpawned, "OnPlanetSpawned");
+  s.Count(EventManager::OnRocketStartLanding, "OnRocketStartLanding");
+  s.Count(EventManager::OnRocketLandedPlanet, "OnRocketLandedPlanet");
+  s.Count(EventManager::OnNewPlanetDiscovered, "OnNewPlanetDiscovered");
+  s.Count(EventManager::OnNewSkillUnlocked, "OnNewSkillUnlocked");
   s.listeners.push_back(
       EventManager::OnGameStarted.Listen([&s] { s.gameStartedInBuild.push_back(std::to_string(s.levelBuilds)); }));
 }

@@ -25,6 +25,7 @@
 #include "core/settings/SettingsAssets.h"
 #include "core/ui/UIManager.h"
 #include "economy/CurrencyManager.h"
+#include "economy/UserLevel.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
 #include "engine/audio/AudioBackend.h"
@@ -65,6 +66,7 @@ inline void ResetProcessState() {
   UIManager::isGodMode = false;
   Economy::CurrencyManager::isSagaMapShowedPerPlanetSession = false;
   Core::WarnOnce::Reset();
+  Economy::UserLevel::level = 0;
 
   // The platform stand-ins.
   platform::RemoteConfig::Instance().Clear();

@@ -12,6 +12,8 @@
 #include "economy/EconomyData.h"
 #include "economy/LevelPayout.h"
 #include "flight/FlightSettings.h"
+#include "flight/SkillDataSO.h"
+#include "world/PlanetsData.h"
 
 namespace engine {
 class World;
@@ -36,6 +38,10 @@ struct LevelSceneSettings {
   Quillmark::DeskAssets desk;
   // The flight's numbers of assets/flight.json.
   Quillmark::FlightSettings flight;
+  // The planet chain with its skies, and the skill list (planets.json, skies.json, skills.json);
+  // none leaves the planets section without planets.
+  std::shared_ptr<const Quillmark::PlanetsData> planets;
+  std::shared_ptr<const Quillmark::SkillDataSO> skills;
 };
 
 }  // namespace app

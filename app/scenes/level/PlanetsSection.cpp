@@ -1,7 +1,62 @@
 #include "app/scenes/level/PlanetsSection.h"
 
+#include "app/scenes/level/LevelSceneSettings.h"
+#include "app/templates/PlanetTemplate.h"
+#include "engine/World.h"
+#include "engine/render/Looks.h"
+#include "world/Planet.h"
+#include "world/PlanetManager.h"
+#include "world/PlanetsData.h"
+
 namespace app::level {
 
-LevelPlanets BuildPlanetsSection(engine::World&) { return {}; }
+namespace {
+
+engine::Sky* WorkingSky(engine::World& w, const char* name) {
+  auto* sky = w.CreateObject(name)->AddComponent<engine::Sky>();
+  sky->SetEnabled(false);  // the manager switches on the one it draws
+  return sky;
+}
+
+}  // namespace
+
+LevelPlanets BuildPlanetsSection(engine::World& w, const LevelSceneSettings& settings) {
+  LevelPlanets made;
+  // Each planet's place is an object at the scene's root: the target's is moved sideways and up
+  // (z stays 0, where the rocket flies and the lander's exit test reads x and y).
+  engine::GameObject* current = w.CreateObject("CurrentPlanetParent");
+  current->transform().localPosition = {0.0f, kPadFootY, 0.0f};
+  made.currentPlanetParent = current;
+  made.targetPlanetParent = w.CreateObject("TargetPlanetParent");
+  engine::GameObject* pool = w.CreateObject("PlanetPool");
+  made.poolParent = pool;
+  made.currentPlanetSkybox = WorkingSky(w, "CurrentPlanetSky");
+  made.targetPlanetSkybox = WorkingSky(w, "TargetPlanetSky");
+
+  // Built switched off: the manager picks its templates when it wakes, once wired.
+  engine::GameObject* go = w.CreateObject("PlanetManager");
+  go->SetActive(false);
+  auto* manager = go->AddComponent<Quillmark::PlanetManager>();
+  made.planetManager = manager;
+  manager->planetsData = settings.planets;
+  manager->skillDataSo = settings.skills;
+  manager->currentPlanetParent = made.currentPlanetParent;
+  manager->targetPlanetParent = made.targetPlanetParent;
+  manager->poolParent = made.poolParent;
+  manager->currentPlanetSkybox = made.currentPlanetSkybox;
+  manager->targetPlanetSkybox = made.targetPlanetSkybox;
+  // Under the pad (and in the pool, its copy) the planet's top meets the pad's foot; ahead of the
+  // rocket its centre is at the target height.
+  manager->planetBuilder = [currentRef = made.currentPlanetParent, poolRef = made.poolParent](
+                               engine::World& world, const Quillmark::PlanetData& record, engine::Transform* parent) {
+    Quillmark::Planet* planet = templates::BuildPlanet(world, record, parent);
+    const bool standsUnderThePad =
+        parent && ((currentRef && parent == &currentRef->transform()) || (poolRef && parent == &poolRef->transform()));
+    if (standsUnderThePad) planet->transform().localPosition = {0.0f, -record.look.radius, 0.0f};
+    return planet;
+  };
+  go->SetActive(true);
+  return made;
+}
 
 }  // namespace app::level

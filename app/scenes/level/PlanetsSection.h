@@ -1,15 +1,38 @@
 #pragma once
-// The level's section for the planets: the target planet ahead of the rocket and the planet manager. Empty until those
-// land; the section keeps their place in the scene's order (after the world, before the UI), so the builders that fill
-// it in need no change to LevelScene.cpp beyond wiring what they return.
+// The level's section for the planets: the planet manager with the three places it puts planets
+// (under the pad, ahead of the rocket, and the hidden pool), and the two working skies the
+// planets' looks are copied into. The manager makes the planets on its first frame from the
+// stored indices; LevelScene.cpp hands it the world's own sky and Managers its handle.
+#include "engine/Ref.h"
+
 namespace engine {
+class GameObject;
+class Sky;
 class World;
+}  // namespace engine
+
+namespace Quillmark {
+class PlanetManager;
+}
+
+namespace app {
+struct LevelSceneSettings;
 }
 
 namespace app::level {
 
-struct LevelPlanets {};
+struct LevelPlanets {
+  engine::Ref<Quillmark::PlanetManager> planetManager;
+  engine::Ref<engine::GameObject> currentPlanetParent;
+  engine::Ref<engine::GameObject> targetPlanetParent;
+  engine::Ref<engine::GameObject> poolParent;
+  engine::Ref<engine::Sky> currentPlanetSkybox;
+  engine::Ref<engine::Sky> targetPlanetSkybox;
+};
 
-LevelPlanets BuildPlanetsSection(engine::World& w);
+// The top of the current planet sits here, under the pad's base.
+inline constexpr float kPadFootY = -0.7f;
+
+LevelPlanets BuildPlanetsSection(engine::World& w, const LevelSceneSettings& settings);
 
 }  // namespace app::level

@@ -17,6 +17,7 @@ LevelWorld BuildWorldSection(engine::World& w) {
   sky->top = {0.12f, 0.3f, 0.78f, 1};
   sky->horizon = {0.55f, 0.8f, 1.0f, 1};
   sky->bottom = {0.85f, 0.92f, 1.0f, 1};
+  made.sky = sky;
   auto* light = w.CreateObject("Sun");
   light->transform().SetLocalEulerAngles({40, -30, 0});
   light->AddComponent<engine::Light>();

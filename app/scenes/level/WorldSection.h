@@ -7,6 +7,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class Sky;
 class World;
 }  // namespace engine
 
@@ -14,6 +15,7 @@ namespace app::level {
 
 struct LevelWorld {
   engine::Ref<engine::Camera> camera;
+  engine::Ref<engine::Sky> sky;  // the daytime sky, until the planets' skies take over
   engine::Ref<engine::GameObject> launchPad;
 };
 

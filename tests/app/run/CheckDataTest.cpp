@@ -95,8 +95,36 @@ std::vector<Fault> Faults() {
        "payout.json: /levelPayout/diamondBase: missing"},
       {"invalid JSON", [](auto& a) { a.Text("settings.json", "{\"settings\": [\n"); }, "settings.json: parse error"},
       {"a missing file", [](auto& a) { a.Remove("haptics.json"); }, "haptics.json: file not found"},
-      {"a file nothing reads", [](auto& a) { a.Text("planets.json", "{}"); },
-       "planets.json: no loader reads this file"},
+      {"a file nothing reads", [](auto& a) { a.Text("moons.json", "{}"); }, "moons.json: no loader reads this file"},
+      // The planet chain and the skills.
+      {"a planet index gap",
+       [](auto& a) {
+         json doc = a.Read("planets.json");
+         doc["data"][5]["planetIndex"] = 6;
+         a.Write("planets.json", doc);
+       },
+       "planets.json: /data/5/planetIndex: is 6, expected its position"},
+      {"a zero planet height",
+       [](auto& a) {
+         json doc = a.Read("planets.json");
+         doc["data"][3]["height"] = 0;
+         a.Write("planets.json", doc);
+       },
+       "planets.json: /data/3/height: must be above 0"},
+      {"a tolerance the rocket cannot reach",
+       [](auto& a) {
+         json doc = a.Read("planets.json");
+         doc["data"][2]["totalToleranceLevelAmount"] = 100000;
+         a.Write("planets.json", doc);
+       },
+       "planets.json: /data/2/totalToleranceLevelAmount: must be 1 to 12"},
+      {"skills out of order",
+       [](auto& a) {
+         json doc = a.Read("skills.json");
+         std::swap(doc["skillList"][0], doc["skillList"][1]);
+         a.Write("skills.json", doc);
+       },
+       "skills.json: /skillList/0/skillType: skills must be listed in skill order"},
       // The names the holders ask for.
       {"a missing remote value name",
        [](auto& a) { a.EraseNamed("remote-values.json", "remoteValues", "remoteInterTimer"); },

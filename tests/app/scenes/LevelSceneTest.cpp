@@ -55,6 +55,8 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
       {"Main Camera", "Sky", "Sun", "LaunchPad"},                                   // world
       {"CameraController", "Desk", "InputManager", "RocketManager", "SellCanvas"},  // desk
       {"DistanceManager", "ScoreManager", "HighTemperatureCanvas", "BoostSlider"},  // flight
+      {"CurrentPlanetParent", "TargetPlanetParent", "PlanetPool", "CurrentPlanetSky", "TargetPlanetSky",
+       "PlanetManager"},                                                                // planets
       {"Canvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "CoinFlyCanvas"},  // UI
       {"AdsManager", "InterEventListener", "Managers"},                             // managers
   };
