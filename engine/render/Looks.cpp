@@ -1,5 +1,7 @@
 #include "engine/render/Looks.h"
 
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/World.h"
@@ -144,10 +146,38 @@ void Sky::CopyFrom(const Sky& o) {
 
 // ---------------------------------------------------------------- Camera
 
+namespace {
+
+// The enabled cameras of a world, kept by the cameras themselves as they are enabled and
+// disabled. Every world-space canvas asks for the main camera each frame, so the answer must
+// come from a handful of cameras, not from a walk over every component of the scene.
+struct EnabledCameras final : FrameSystem {
+  std::vector<Camera*> cameras;
+  void RunPhase(World&, FramePhase) override {}
+};
+
+EnabledCameras& EnabledCamerasOf(World& w) {
+  if (auto* s = w.GetSystem<EnabledCameras>()) return *s;
+  return w.AddOwnedSystem<EnabledCameras>({});
+}
+
+}  // namespace
+
+void Camera::OnEnable() { EnabledCamerasOf(world()).cameras.push_back(this); }
+
+void Camera::OnDisable() { std::erase(EnabledCamerasOf(world()).cameras, this); }
+
 Camera* Camera::main(World& w) {
+  const auto* enabled = w.GetSystem<EnabledCameras>();
+  if (!enabled) return nullptr;
+  // The lowest depth; among equals the one created first, whatever order they were enabled in.
   Camera* best = nullptr;
-  for (Camera* c : w.FindObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled() && (!best || c->depth < best->depth)) best = c;
+  for (Camera* c : enabled->cameras) {
+    if (c->gameObject()->destroyQueued() || !c->isActiveAndEnabled()) continue;
+    if (!best || c->depth < best->depth ||
+        (c->depth == best->depth && c->gameObject()->creationIndex() < best->gameObject()->creationIndex()))
+      best = c;
+  }
   return best;
 }
 

@@ -82,7 +82,10 @@ class Camera : public Component {
   int depth = 0;               // higher draws later
   uint32_t cullingMask = ~0u;  // layers drawn
 
+  // The enabled camera of lowest depth (the first created among equals); null when none is.
   static Camera* main(World& w);
+  void OnEnable() override;
+  void OnDisable() override;
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix(float aspect) const;
   // Screen pixels (world.screenSize), origin bottom left; viewport points run 0..1 over the
