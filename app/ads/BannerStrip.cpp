@@ -20,7 +20,8 @@ Quillmark::Economy::BannerCanvas* BuildBannerCanvas(engine::World& w) {
   return AddWired<Quillmark::Economy::BannerCanvas>(go, [&](Quillmark::Economy::BannerCanvas& banner) {
     banner.whiteArea = rect;
     banner.canvas = go->GetComponent<engine::Canvas>();
-    banner.remoteBannerWhitezone = &Quillmark::Core::RemoteValueLibrary::Instance().Get(Quillmark::Core::RemoteNames::remoteBannerWhitezone);
+    banner.remoteBannerWhitezone =
+        &Quillmark::Core::RemoteValueLibrary::Instance().Get(Quillmark::Core::RemoteNames::remoteBannerWhitezone);
   });
 }
 

@@ -53,10 +53,10 @@ Counter BuildCounter(engine::World& w, engine::GameObject* screen, const std::st
 
 IngameScreen BuildIngameScreen(engine::World& w, engine::GameObject* uiRoot) {
   engine::GameObject* go = RootScreenObject(w, kIngameScreen, uiRoot, true);
-  const Counter dollar = BuildCounter(w, go, "Dollar", 50.0f, style::kCoinGold, "circle", "$",
-                                     Quillmark::Core::LiveNames::totalCurrency);
+  const Counter dollar =
+      BuildCounter(w, go, "Dollar", 50.0f, style::kCoinGold, "circle", "$", Quillmark::Core::LiveNames::totalCurrency);
   const Counter diamond = BuildCounter(w, go, "Diamond", 630.0f, style::kDiamondCyan, "rounded", "",
-                                      Quillmark::Core::LiveNames::totalDiamond);
+                                       Quillmark::Core::LiveNames::totalDiamond);
   // A rounded square turned on its corner reads as a gem.
   diamond.icon->GetComponent<engine::RectTransform>()->sizeDelta = {88, 88};
   diamond.icon->GetComponent<engine::Image>()->cornerRadius = 18.0f;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "RenderFixture.h"
-#include "desk/DeskAssets.h"
-#include "desk/DeskBuilder.h"
 #include "app/templates/PlanetTemplate.h"
 #include "core/EventManager.h"
+#include "desk/DeskAssets.h"
+#include "desk/DeskBuilder.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Looks.h"
