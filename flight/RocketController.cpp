@@ -57,7 +57,9 @@ void RocketController::BuildBoosterSlots() {
 
 void RocketController::CalculateFuelConsume() {
   const FuelTankController* tank = fuelTank.Get();
-  const DistanceManager* distance = _distanceManager.Get();
+  DistanceManager* distance = _distanceManager.Get();
+  // The range follows what is equipped now (the desk may have changed it since the last burn).
+  if (distance) distance->CalculateTargetDistance(*this);
   const double capacity = tank ? tank->fuelCapacity : 0.0;
   const double range = distance ? distance->TargetDistance : 0.0;
   const double speed = _baseSpeed;

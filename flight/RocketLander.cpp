@@ -63,7 +63,8 @@ void RocketLander::OnEnable() {
 void RocketLander::OnDisable() { subscriptions_.Clear(); }
 
 void RocketLander::OnRocketStartLandingHandler(Planet* planet, RocketController* rocket) {
-  if (!planet || !rocket) return;
+  // Only the rocket this lander sits on lands.
+  if (!planet || !rocket || rocket->gameObject() != gameObject()) return;
   _targetPlanet = planet;
   _rc = rocket;
   StopRoutine(_landingRoutine);

@@ -8,7 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Looks.h"
 #include "flight/AIRocketController.h"
+#include "flight/LandingAutoMerge.h"
 #include "flight/PlayerRocketController.h"
+#include "flight/RocketLander.h"
 #include "services/QuillAnalytics.h"
 
 namespace Quillmark {
@@ -93,6 +95,8 @@ void RocketManager::SpawnRocket() {
   rocket->SetEnabled(true);
   // The template holds the collider disabled: only the player's rocket meets the planets.
   if (auto* collider = rocket->gameObject()->GetComponent<engine::Collider>()) collider->SetEnabled(true);
+  if (auto* lander = rocket->gameObject()->GetComponent<RocketLander>()) lander->SetEnabled(true);
+  if (auto* merge = rocket->gameObject()->GetComponent<LandingAutoMerge>()) merge->SetEnabled(true);
 }
 
 void RocketManager::SpawnAIRocket() {

@@ -68,7 +68,8 @@ void Planet::Update() {
 void Planet::OnTriggerEnter(engine::Collider& other) {
   // The rocket's colliders sit on its parts, so its controller is looked for up the parents.
   RocketController* rocket = other.gameObject()->GetComponentInParent<RocketController>();
-  if (!rocket) return;
+  // The rival's parts carry the same colliders, but only the player's rocket lands.
+  if (!rocket || !IsPlayersRocket(rocket)) return;
   std::erase_if(_triggeredRockets, [](const engine::Ref<RocketController>& r) { return !r; });
   if (std::any_of(_triggeredRockets.begin(), _triggeredRockets.end(),
                   [&](const engine::Ref<RocketController>& r) { return r.Get() == rocket; }))

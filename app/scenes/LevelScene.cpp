@@ -20,6 +20,7 @@
 #include "flight/ScoreManager.h"
 #include "services/AdsManager.h"
 #include "world/PlanetManager.h"
+#include "world/PlanetsData.h"
 
 namespace app {
 
@@ -77,9 +78,21 @@ void WireFlight(const LevelScene& scene, const LevelSceneSettings& settings) {
     locator->distanceManager = scene.flight.distance;
     locator->scoreManager = scene.flight.score;
   }
+  // The planet chain sets the pace and the range of the flight; without planets the flight
+  // asset's figures stand.
+  Quillmark::FlightSettings flight = settings.flight;
+  if (settings.planets && settings.planets->Length() > 0)
+    flight.baseSpeed =
+        settings.planets->At(Quillmark::PlanetManager::GetCurrentPlanetIndex()).planetParameters.baseSpeed;
+  if (Quillmark::DistanceManager* distance = scene.flight.distance.Get()) {
+    distance->planetsData = settings.planets;
+    distance->rocketsData = settings.desk.rockets;
+  }
+  if (Quillmark::BoostSliderController* slider = scene.flight.boostSlider.Get())
+    slider->currentPlanetIndex = [] { return Quillmark::PlanetManager::GetCurrentPlanetIndex(); };
   if (Quillmark::RocketManager* rockets = scene.desk.objects.rocketManager.Get()) {
-    rockets->rocketTemplate = templates::RocketTemplate(settings.desk, settings.flight);
-    rockets->landpod = templates::LandpodTemplate(settings.flight);
+    rockets->rocketTemplate = templates::RocketTemplate(settings.desk, flight);
+    rockets->landpod = templates::LandpodTemplate(flight);
   }
 }
 

@@ -12,7 +12,9 @@
 #include "engine/render/Looks.h"
 #include "engine/render/Mesh.h"
 #include "flight/HeadParticle.h"
+#include "flight/LandingAutoMerge.h"
 #include "flight/RocketController.h"
+#include "flight/RocketLander.h"
 
 namespace app::templates {
 
@@ -142,6 +144,10 @@ RocketController* BuildRocketTemplate(engine::World& w, const RocketsData::Rocke
   collider->radius = 0.9f;
   collider->isTrigger = true;
   collider->SetEnabled(false);
+  // The landing and the merge after it belong to the player's rocket: held off here, switched on
+  // by the rocket manager for the player's rocket only (the rival never lands).
+  root->AddComponent<RocketLander>()->SetEnabled(false);
+  root->AddComponent<LandingAutoMerge>()->SetEnabled(false);
   return rocket;
 }
 

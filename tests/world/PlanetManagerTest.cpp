@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/tween/Ease.h"
+#include "flight/RocketManager.h"
 #include "world/PlanetBody.h"
 #include "world/PlanetDetector.h"
 #include "world/PlanetsFixture.h"
@@ -313,3 +314,21 @@ TEST_F(PlanetTriggerTest, TheDetectorWidensTheCameraOnceAfterLiftOff) {
 }
 
 }  // namespace
+
+// Regression: the rival's parts carry the same colliders as the player's, and a rival first in
+// used to start the one landing of the scene, which the player's lander then flew with the
+// rival's rocket.
+TEST_F(PlanetTriggerTest, TheRivalReachingThePlanetFirstStartsNoLanding) {
+  auto* rockets = world.CreateObject("RocketManager")->AddComponent<RocketManager>();
+  managers->rocketManager = rockets;
+  RocketController* player = MakeRocket(Centre() + glm::vec3(0, -100, 0));
+  RocketController* rival = MakeRocket(Centre() + glm::vec3(0, -100, 0), "AIRocket");
+  Frame();
+  rockets->userRc = player;
+  Put(rival, Centre() + glm::vec3(0, -Radius() - 2.0f, 0));
+  EXPECT_EQ(started, 0);
+  EXPECT_FALSE(target().isTriggered);
+  Put(player, Centre() + glm::vec3(0, -Radius() - 2.0f, 0));
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(lander, player);
+}
