@@ -45,6 +45,15 @@ void AddFlightProbes(engine::World&, ScriptProbes& probes) {
     const Quillmark::RocketController* rc = UserRocket();
     return rc ? Quillmark::NameOf(rc->flightState) : "none";
   });
+  // Where the player's rocket is, as "x y" to one decimal, for steering a scripted flight.
+  probes.Add("flight.position", [](engine::World&, const std::string&) -> std::string {
+    const Quillmark::RocketController* rc = UserRocket();
+    if (!rc) return "none";
+    const glm::vec3 at = rc->transform().position();
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f %.1f", static_cast<double>(at.x), static_cast<double>(at.y));
+    return text;
+  });
   probes.Add("flight.overheated", [](engine::World&, const std::string&) -> std::string {
     const Quillmark::RocketController* rc = UserRocket();
     return rc ? (rc->isEngineOverHeat ? "true" : "false") : "none";
