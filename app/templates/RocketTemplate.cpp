@@ -82,6 +82,12 @@ engine::ParticleSystem* Glow(engine::World& w, engine::Transform* under, const c
 void DressBooster(engine::World& w, BoosterController& booster) {
   engine::Transform* post = booster.transform().Find("PostFire");
   engine::Transform* pre = booster.transform().Find("PreFire");
+  // The module brings a pad glow and a flame of its own for the desk; on a rocket the flight's
+  // take their place, so a booster shows one flame and one glow.
+  for (engine::ParticleSystem* own : {booster.preFireParticle.Get(), booster.postFireParticle.Get()})
+    if (own) w.Destroy(own);
+  booster.preFireParticle = nullptr;
+  booster.postFireParticle = nullptr;
   booster.currentPostFire = Flame(w, post ? post : &booster.transform(), booster.Level());
   booster.currentPreFire = Glow(w, pre ? pre : &booster.transform(), "Glow", {0.55f, 0.75f, 1.0f, 0.8f});
   booster.smoke = Glow(w, post ? post : &booster.transform(), "Smoke", {0.8f, 0.8f, 0.82f, 0.5f});
