@@ -91,20 +91,26 @@ float UiSystem::DragThresholdPixels() const {
 }
 
 void UiSystem::Register(Canvas& canvas) {
+  rootsVersion_ = 0;
   for (auto& c : canvases_)
     if (c == &canvas) return;
   canvases_.emplace_back(&canvas);
 }
 
 void UiSystem::Unregister(Canvas& canvas) {
+  rootsVersion_ = 0;
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c == &canvas; });
 }
 
 void UiSystem::RootCanvases(std::vector<Canvas*>& roots) {
-  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-  roots.clear();
-  for (auto& ref : canvases_)
-    if (Canvas* c = ref.Get(); c->isActiveAndEnabled() && c->IsRoot()) roots.push_back(c);
+  if (const uint64_t version = world_.structureVersion(); rootsVersion_ != version) {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    rootCandidates_.clear();
+    for (auto& ref : canvases_)
+      if (Canvas* c = ref.Get(); c->isActiveAndEnabled() && c->IsRoot()) rootCandidates_.push_back(c);
+    rootsVersion_ = version;
+  }
+  roots.assign(rootCandidates_.begin(), rootCandidates_.end());
   std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
     if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
     return a->gameObject()->creationIndex() < b->gameObject()->creationIndex();

@@ -129,6 +129,11 @@ class UiSystem : public FrameSystem {
   std::vector<Node> nodes_;     // scratch, empty between phases
   std::vector<Tint> tints_;     // scratch, empty between phases
   std::vector<Canvas*> roots_;  // scratch for the root canvases, kept for its capacity
+  // The enabled root canvases as found at rootsVersion_ (finding a root walks the parents for a
+  // Canvas), dropped when a canvas registers or leaves; sorted afresh on each use, as a sort
+  // order may be changed at any time.
+  std::vector<Canvas*> rootCandidates_;
+  uint64_t rootsVersion_ = 0;
   // A destroyed object's entry is dropped; one left behind could not be used anyway, as its
   // version is older than the destroy that freed the address.
   std::unordered_map<const GameObject*, CachedParts> parts_;
