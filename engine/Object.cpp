@@ -159,7 +159,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
   for (Transform* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
-  owner_->world().StructureChanged();
   const bool wasActive = owner_->activeInHierarchy();
   const glm::vec3 wp = position();
   const glm::quat wr = rotation();
@@ -170,6 +169,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  // After the move, so nothing cached from the old parent is read again.
+  owner_->world().StructureChanged();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
@@ -224,10 +225,25 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() { MarkDead(); }
 
+void GameObject::RefreshHierarchyState() const {
+  const uint64_t version = world_->structureVersion();
+  if (hierarchyVersion_ == version) return;
+  bool active = activeSelf_;
+  bool queued = destroyQueued_ || dying_;
+  if (const Transform* p = transform_.parent()) {
+    const GameObject* parent = p->gameObject();
+    parent->RefreshHierarchyState();
+    active = active && parent->cachedActive_;
+    queued = queued || parent->cachedQueued_;
+  }
+  cachedActive_ = active;
+  cachedQueued_ = queued;
+  hierarchyVersion_ = version;
+}
+
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+  RefreshHierarchyState();
+  return cachedActive_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
@@ -247,25 +263,21 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 void GameObject::SetActive(bool on) {
   if (on == activeSelf_) return;
-  world_->StructureChanged();
   const bool wasActive = activeInHierarchy();
   activeSelf_ = on;
+  world_->StructureChanged();
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) PropagateActivation(nowActive);
 }
 
 bool GameObject::destroyQueued() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (t->gameObject()->destroyQueued_ || t->gameObject()->dying_) return true;
-  return false;
+  RefreshHierarchyState();
+  return cachedQueued_;
 }
 
 bool GameObject::LiveAndActive() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    const GameObject* g = t->gameObject();
-    if (!g->activeSelf_ || g->destroyQueued_ || g->dying_) return false;
-  }
-  return true;
+  RefreshHierarchyState();
+  return cachedActive_ && !cachedQueued_;
 }
 
 void GameObject::PropagateActivation(bool nowActive) {

@@ -209,6 +209,9 @@ class GameObject : public Object {
   friend class Transform;
   void Attach(std::unique_ptr<Component> c);
   void PropagateActivation(bool nowActive);
+  // Works out the active and queued-for-destroy state from the parent's (itself cached) unless
+  // it is already known for the world's present structure version.
+  void RefreshHierarchyState() const;
 
   World* world_;
   std::string name_;
@@ -219,6 +222,13 @@ class GameObject : public Object {
   int scene_ = 0;
   uint64_t creationIndex_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
+  // Every frame phase asks each component whether its object is live, and the UI asks each of
+  // its components; walking the parents each time was a good part of a frame. Everything these
+  // depend on (activeSelf_, destroyQueued_, dying_, the parent) bumps World::structureVersion
+  // after it changes, so the answer is kept until the version moves on. 0 is never a version.
+  mutable uint64_t hierarchyVersion_ = 0;
+  mutable bool cachedActive_ = false;  // activeInHierarchy
+  mutable bool cachedQueued_ = false;  // destroyQueued
 };
 
 inline bool Component::destroyQueued() const { return destroyQueued_ || gameObject_->destroyQueued(); }

@@ -248,6 +248,7 @@ void World::FlushDestroys() {
           child->dying_ = true;
           gos.push_back(child);
         }
+    if (!gos.empty()) StructureChanged();  // they count as queued from here on
     for (GameObject* go : gos) {
       for (auto& c : go->components_) {
         routines_->StopOwnedBy(c.get());
@@ -294,6 +295,7 @@ void World::DestroyNow(GameObject* go) {
   for (auto& c : go->components_) c->MarkDead();
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == go; });
   if (it != objects_.end()) objects_.erase(it);
+  StructureChanged();  // the children above were let go of after the first bump
 }
 
 void World::ApplySceneLoad() {

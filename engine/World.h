@@ -124,7 +124,8 @@ class World {
   RoutineScheduler& routines() { return *routines_; }
 
   // Bumped whenever components are added or removed, enabled or disabled, objects activated,
-  // deactivated, reparented or destroyed: what is worked out from the hierarchy (a collider's rigid body) can be kept
+  // deactivated, reparented or destroyed, always after the change itself: what is worked out from
+  // the hierarchy (a collider's rigid body, an object's active state, its UI parts) can be kept
   // until it changes.
   uint64_t structureVersion() const { return structureVersion_; }
   void StructureChanged() { ++structureVersion_; }

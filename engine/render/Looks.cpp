@@ -192,14 +192,24 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
   return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& p) const {
-  const glm::ivec2 s = world().screenSize;
-  const float aspect = static_cast<float>(s.x) / static_cast<float>(std::max(1, s.y));
-  const glm::vec4 clip = ProjectionMatrix(aspect) * ViewMatrix() * glm::vec4(p, 1.0f);
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& p) const { return ScreenProjectionNow().WorldToScreenPoint(p); }
+
+Camera::ScreenProjection Camera::ScreenProjectionNow() const {
+  ScreenProjection sp;
+  sp.screen = world().screenSize;
+  const float aspect = static_cast<float>(sp.screen.x) / static_cast<float>(std::max(1, sp.screen.y));
+  sp.viewProjection = ProjectionMatrix(aspect) * ViewMatrix();
+  sp.eye = transform().position();
+  sp.forward = transform().forward();
+  return sp;
+}
+
+glm::vec3 Camera::ScreenProjection::WorldToScreenPoint(const glm::vec3& p) const {
+  const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
   const float w = clip.w != 0.0f ? clip.w : 1e-6f;
   const glm::vec3 ndc = glm::vec3(clip) / w;
-  return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(s.x), (ndc.y * 0.5f + 0.5f) * static_cast<float>(s.y),
-          glm::dot(p - transform().position(), transform().forward())};
+  return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(screen.x), (ndc.y * 0.5f + 0.5f) * static_cast<float>(screen.y),
+          glm::dot(p - eye, forward)};
 }
 
 Camera::Ray Camera::ScreenPointToRay(const glm::vec2& sp) const {

@@ -92,6 +92,15 @@ class Camera : public Component {
   // screen from the bottom left. In both, z is the distance in front of the camera along its
   // forward.
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  // WorldToScreenPoint for several points seen at one moment (a world canvas's corners): the
+  // camera's matrices and pose are worked out once. Valid until the camera or screen changes.
+  struct ScreenProjection {
+    glm::mat4 viewProjection{1.0f};
+    glm::ivec2 screen{1};
+    glm::vec3 eye{0.0f}, forward{0.0f, 0.0f, 1.0f};
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  };
+  ScreenProjection ScreenProjectionNow() const;
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
   glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
   glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;

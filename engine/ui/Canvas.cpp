@@ -36,11 +36,12 @@ UiFrame Canvas::WorldFrame() const {
   UiFrame f;
   Camera* cam = Camera::main(world());
   if (!cam || worldSize.x <= 0.0f || worldSize.y <= 0.0f) return f;
+  const Camera::ScreenProjection view = cam->ScreenProjectionNow();
   const glm::vec2 half = worldSize * 0.5f;
   const glm::vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
   glm::vec2 lo(1e30f), hi(-1e30f);
   for (const glm::vec2& c : corners) {
-    const glm::vec3 p = cam->WorldToScreenPoint(transform().TransformPoint(glm::vec3(c, 0.0f)));
+    const glm::vec3 p = view.WorldToScreenPoint(transform().TransformPoint(glm::vec3(c, 0.0f)));
     if (p.z <= cam->nearClip) return f;  // partly behind the camera: not drawn, not hit
     lo = glm::min(lo, glm::vec2(p));
     hi = glm::max(hi, glm::vec2(p));

@@ -17,23 +17,32 @@ namespace engine {
 
 namespace {
 
-// The enabled UI components of one object, sorted out with one cast each.
-struct Parts {
-  CanvasGroup* group = nullptr;
-  Image* image = nullptr;
-  Label* label = nullptr;
-  Button* button = nullptr;
-  Slider* slider = nullptr;
-  VerticalLayoutGroup* layout = nullptr;
-  ScrollRect* scroll = nullptr;
-  SafeArea* safeArea = nullptr;
-  // A Canvas switched off hides its whole tree, also when it sits inside another canvas: that is
-  // how a screen nested under the scene's canvas is shown and hidden without deactivating it.
-  bool hidden = false;
-};
+// The nearest enabled pointer target at or above an object.
+PointerTarget* TargetAt(const GameObject& go, bool mustClaimDrag) {
+  for (const Transform* t = &go.transform(); t; t = t->parent())
+    for (auto& c : t->gameObject()->components()) {
+      auto* pt = dynamic_cast<PointerTarget*>(c.get());
+      if (pt && pt->isActiveAndEnabled() && (!mustClaimDrag || pt->ClaimsDrag())) return pt;
+    }
+  return nullptr;
+}
 
-Parts PartsOf(const GameObject& go) {
+// Input coordinates (y up) to draw-list coordinates (y down).
+glm::vec4 FlipRect(const UiRect& r, float screenH) { return {r.min.x, screenH - r.max.y, r.max.x, screenH - r.min.y}; }
+
+}  // namespace
+
+UiSystem& UiSystem::Install(World& world) {
+  if (UiSystem* s = world.GetSystem<UiSystem>()) return *s;
+  return world.AddOwnedSystem<UiSystem>({FramePhase::Input, FramePhase::Render}, world);
+}
+
+UiSystem::Parts UiSystem::PartsOf(const GameObject& go) {
+  const uint64_t version = world_.structureVersion();
+  CachedParts& cached = parts_[&go];
+  if (cached.version == version) return cached.parts;
   Parts p;
+  p.rect = go.GetComponent<RectTransform>();
   for (auto& c : go.components()) {
     auto* ub = dynamic_cast<UiBehaviour*>(c.get());
     if (!ub) continue;
@@ -69,28 +78,12 @@ Parts PartsOf(const GameObject& go) {
         break;
     }
   }
+  cached.parts = p;
+  cached.version = version;
   return p;
 }
 
-// The nearest enabled pointer target at or above an object.
-PointerTarget* TargetAt(const GameObject& go, bool mustClaimDrag) {
-  for (const Transform* t = &go.transform(); t; t = t->parent())
-    for (auto& c : t->gameObject()->components()) {
-      auto* pt = dynamic_cast<PointerTarget*>(c.get());
-      if (pt && pt->isActiveAndEnabled() && (!mustClaimDrag || pt->ClaimsDrag())) return pt;
-    }
-  return nullptr;
-}
-
-// Input coordinates (y up) to draw-list coordinates (y down).
-glm::vec4 FlipRect(const UiRect& r, float screenH) { return {r.min.x, screenH - r.max.y, r.max.x, screenH - r.min.y}; }
-
-}  // namespace
-
-UiSystem& UiSystem::Install(World& world) {
-  if (UiSystem* s = world.GetSystem<UiSystem>()) return *s;
-  return world.AddOwnedSystem<UiSystem>({FramePhase::Input, FramePhase::Render}, world);
-}
+void UiSystem::OnObjectDestroyed(GameObject& go) { parts_.erase(&go); }
 
 float UiSystem::DragThresholdPixels() const {
   constexpr float kInches = 1.0f / 16.0f;
@@ -98,25 +91,30 @@ float UiSystem::DragThresholdPixels() const {
 }
 
 void UiSystem::Register(Canvas& canvas) {
+  rootsVersion_ = 0;
   for (auto& c : canvases_)
     if (c == &canvas) return;
   canvases_.emplace_back(&canvas);
 }
 
 void UiSystem::Unregister(Canvas& canvas) {
+  rootsVersion_ = 0;
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c == &canvas; });
 }
 
-std::vector<Canvas*> UiSystem::RootCanvases() {
-  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-  std::vector<Canvas*> roots;
-  for (auto& ref : canvases_)
-    if (Canvas* c = ref.Get(); c->isActiveAndEnabled() && c->IsRoot()) roots.push_back(c);
+void UiSystem::RootCanvases(std::vector<Canvas*>& roots) {
+  if (const uint64_t version = world_.structureVersion(); rootsVersion_ != version) {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    rootCandidates_.clear();
+    for (auto& ref : canvases_)
+      if (Canvas* c = ref.Get(); c->isActiveAndEnabled() && c->IsRoot()) rootCandidates_.push_back(c);
+    rootsVersion_ = version;
+  }
+  roots.assign(rootCandidates_.begin(), rootCandidates_.end());
   std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
     if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
     return a->gameObject()->creationIndex() < b->gameObject()->creationIndex();
   });
-  return roots;
 }
 
 void UiSystem::RunPhase(World&, FramePhase phase) {
@@ -143,7 +141,11 @@ const UIDrawList& UiSystem::RefreshDrawList() {
 // ---------------------------------------------------------------- layout
 
 void UiSystem::UpdateLayout() {
-  for (Canvas* c : RootCanvases()) LayoutTree(*c->gameObject());
+  // Borrowed rather than shared, so a layout pass started from inside this one gets its own.
+  std::vector<Canvas*> roots = std::move(roots_);
+  RootCanvases(roots);
+  for (Canvas* c : roots) LayoutTree(*c->gameObject());
+  roots_ = std::move(roots);
 }
 
 void UiSystem::LayoutTree(GameObject& go) {
@@ -165,15 +167,17 @@ void UiSystem::LayoutTree(GameObject& go) {
 void UiSystem::BuildNodes() {
   nodes_.clear();
   tints_.clear();
-  for (Canvas* c : RootCanvases()) {
+  std::vector<Canvas*> roots = std::move(roots_);
+  RootCanvases(roots);
+  for (Canvas* c : roots) {
     const UiFrame root = c->RootFrame();
     if (!root.valid) continue;
-    Walk(*c->gameObject(), root, Inherited{});
+    Walk(*c->gameObject(), PartsOf(*c->gameObject()), root, Inherited{});
   }
+  roots_ = std::move(roots);
 }
 
-void UiSystem::Walk(GameObject& go, const UiFrame& frame, Inherited state) {
-  const Parts p = PartsOf(go);
+void UiSystem::Walk(GameObject& go, const Parts& p, const UiFrame& frame, Inherited state) {
   if (p.hidden) return;
   if (p.group) {
     state.alpha *= std::isfinite(p.group->alpha) ? std::clamp(p.group->alpha, 0.0f, 1.0f) : 1.0f;
@@ -202,8 +206,9 @@ void UiSystem::Walk(GameObject& go, const UiFrame& frame, Inherited state) {
   for (Transform* k : go.transform().children()) {
     GameObject& child = *k->gameObject();
     if (!child.activeSelf()) continue;
-    const UiFrame f = RectTransform::ChildFrame(frame, child.GetComponent<RectTransform>(), *k);
-    Walk(child, f, state);
+    const Parts childParts = PartsOf(child);
+    const UiFrame f = RectTransform::ChildFrame(frame, childParts.rect, *k);
+    Walk(child, childParts, f, state);
   }
 }
 

@@ -5,6 +5,7 @@
 // the World as a system (Install), alive as long as the World; canvases register themselves.
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -19,8 +20,14 @@ namespace engine {
 
 class Button;
 class Canvas;
+class CanvasGroup;
 class Image;
 class Label;
+class RectTransform;
+class SafeArea;
+class ScrollRect;
+class Slider;
+class VerticalLayoutGroup;
 
 class UiSystem : public FrameSystem {
  public:
@@ -30,6 +37,7 @@ class UiSystem : public FrameSystem {
   static UiSystem& Install(World& world);
 
   void RunPhase(World& world, FramePhase phase) override;
+  void OnObjectDestroyed(GameObject& go) override;
 
   // Filled in every Render phase, back to front, in pixels with the origin at the top left.
   const UIDrawList& drawList() const { return drawList_; }
@@ -84,18 +92,51 @@ class UiSystem : public FrameSystem {
     const std::string* sprite;  // the button's pressed or disabled sprite, or null
   };
 
-  std::vector<Canvas*> RootCanvases();
+  // The enabled UI components of one object, sorted out with one cast each.
+  struct Parts {
+    RectTransform* rect = nullptr;
+    CanvasGroup* group = nullptr;
+    Image* image = nullptr;
+    Label* label = nullptr;
+    Button* button = nullptr;
+    Slider* slider = nullptr;
+    VerticalLayoutGroup* layout = nullptr;
+    ScrollRect* scroll = nullptr;
+    SafeArea* safeArea = nullptr;
+    // A Canvas switched off hides its whole tree, also when it sits inside another canvas: that
+    // is how a screen nested under the scene's canvas is shown and hidden without deactivating it.
+    bool hidden = false;
+  };
+  // What an object's parts are depends only on its components, their enabled and queued state
+  // and whether the object is active, all of which bump World::structureVersion: the sort is
+  // kept per object until the version moves on, instead of a cast per component per pass.
+  struct CachedParts {
+    uint64_t version = 0;
+    Parts parts;
+  };
+  Parts PartsOf(const GameObject& go);
+
+  void RootCanvases(std::vector<Canvas*>& roots);
   void LayoutTree(GameObject& go);
   void BuildNodes();
-  void Walk(GameObject& go, const UiFrame& frame, Inherited state);
+  void Walk(GameObject& go, const Parts& p, const UiFrame& frame, Inherited state);
   int HitIndex(glm::vec2 p) const;
   void HandlePointer();
   void FillDrawList();
 
   World& world_;
   std::vector<Ref<Canvas>> canvases_;
-  std::vector<Node> nodes_;  // scratch, empty between phases
-  std::vector<Tint> tints_;  // scratch, empty between phases
+  std::vector<Node> nodes_;     // scratch, empty between phases
+  std::vector<Tint> tints_;     // scratch, empty between phases
+  std::vector<Canvas*> roots_;  // scratch for the root canvases, kept for its capacity
+  // The enabled root canvases as found at rootsVersion_ (finding a root walks the parents for a
+  // Canvas), dropped when a canvas registers or leaves; sorted afresh on each use, as a sort
+  // order may be changed at any time.
+  std::vector<Canvas*> rootCandidates_;
+  uint64_t rootsVersion_ = 0;
+  // A destroyed object's entry is dropped; one left behind could not be used anyway, as its
+  // version is older than the destroy that freed the address.
+  std::unordered_map<const GameObject*, CachedParts> parts_;
   UIDrawList drawList_;
   Ref<PointerTarget> hovered_, pressed_, dragTarget_;
   glm::vec2 pressPosition_{0.0f}, lastPosition_{0.0f};
