@@ -1,10 +1,12 @@
 // The rewarded-offer rule: a skip-it token pays at once (spend, grant, then "rw_tapped", no ad);
 // without one the offer asks for a rewarded video.
 #include <filesystem>
+#include <vector>
 
 #include "AdsTestKit.h"
 #include "core/LiveValueLibrary.h"
 #include "economy/CurrencyManager.h"
+#include "economy/RewardedOfferPort.h"
 #include "engine/DataAsset.h"
 #include "services/RewardedOffer.h"
 
@@ -120,6 +122,34 @@ TEST_F(RewardedOfferTest, WhoPaysAndWhatIsSent) {
     if (wallet) world.Destroy(wallet->gameObject());
     Frame();
   }
+}
+
+// The economy's buttons reach this rule through the port start-up installs; each button's offer
+// is reported with its own analytics set.
+TEST_F(RewardedOfferTest, TheEconomysButtonsTapThroughThePortWithTheirOwnSource) {
+  using Quillmark::Economy::RewardedOfferPort;
+  using Quillmark::Economy::RewardedSource;
+  struct Case {
+    RewardedSource source;
+    const char* reported;
+  };
+  const std::vector<Case> cases = {
+      {RewardedSource::FreeDollarIncomeUpgrade, "FreeDollarIncomeUpgrade"},
+      {RewardedSource::FreeDiamondIncomeUpgrade, "FreeDiamondIncomeUpgrade"},
+      {RewardedSource::FreeModuleBaseUpgrade, "FreeModuleBaseUpgrade"},
+      {RewardedSource::RocketPurchasePercent, "RocketPurchasePercent"},
+  };
+  ASSERT_TRUE(RewardedOfferPort::Installed());
+  CurrencyManager* wallet = MakeWallet(static_cast<int64_t>(cases.size()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reported);
+    capture.Clear();
+    int granted = 0;
+    EXPECT_TRUE(RewardedOfferPort::Tap([&] { ++granted; }, c.source));
+    EXPECT_EQ(granted, 1) << "a token pays at once";
+    EXPECT_EQ(Sent(), (std::vector<platform::AnalyticsRecord>{Publisher("rw_tapped", 3, Source(c.reported))}));
+  }
+  EXPECT_EQ(wallet->GetCurreny(CurrencyType::SkipIt), 0);
 }
 
 }  // namespace
