@@ -1,13 +1,10 @@
 // The rewarded-offer rule: a skip-it token pays at once (spend, grant, then "rw_tapped", no ad);
 // without one the offer asks for a rewarded video.
-#include <filesystem>
 #include <vector>
 
-#include "AdsTestKit.h"
-#include "core/LiveValueLibrary.h"
+#include "WalletAdsFixture.h"
 #include "economy/CurrencyManager.h"
 #include "economy/RewardedOfferPort.h"
-#include "engine/DataAsset.h"
 #include "services/RewardedOffer.h"
 
 namespace {
@@ -20,32 +17,7 @@ using Quillmark::CurrencyType;
 using Quillmark::Economy::CurrencyManager;
 using Quillmark::Services::RewardedOffer;
 
-class RewardedOfferTest : public adstest::AdsFixture {
- protected:
-  RewardedOfferTest() {
-    engine::DataFile file(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets" /
-                          Quillmark::Core::LiveValueLibrary::kFileName);
-    auto library = Quillmark::Core::LiveValueLibrary::Load(file);
-    library->EnableAll();
-    Quillmark::Core::LiveValueLibrary::SetInstance(std::move(library));
-  }
-
-  CurrencyManager* MakeWallet(int64_t skipItTokens) {
-    auto& values = Quillmark::Core::LiveValueLibrary::Instance();
-    auto* go = world.CreateObject("Wallet");
-    go->SetActive(false);
-    auto* wallet = go->AddComponent<CurrencyManager>();
-    wallet->totalCurrency = &values.Long("totalCurrency");
-    wallet->totalDiamond = &values.Long("totalDiamond");
-    wallet->totalSkipIt = &values.Long("totalSkipIt");
-    wallet->totalModuleX = &values.Long("totalModuleX");
-    wallet->currencyForLevel = &values.Long("currencyForLevel");
-    wallet->diamondForLevel = &values.Long("diamondForLevel");
-    go->SetActive(true);
-    values.Long("totalSkipIt").SetValue(skipItTokens);
-    return wallet;
-  }
-};
+class RewardedOfferTest : public adstest::WalletAdsFixture {};
 
 TEST_F(RewardedOfferTest, ATokenIsSpentThenTheRewardGrantedThenTheTapReported) {
   CurrencyManager* wallet = MakeWallet(2);
