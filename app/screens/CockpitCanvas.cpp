@@ -22,8 +22,8 @@ namespace {
 constexpr int kCockpitSortOrder = 4;
 // The strip of the desk top below the last row of cells, as the level camera shows it (looked
 // at in a windowed run): the buttons keep inside it, so the desk's cells stay free to tap.
-constexpr float kStripHeight = 112.0f;
-constexpr glm::vec2 kPanelAt{0.0f, 64.0f};
+constexpr float kStripHeight = 100.0f;
+constexpr glm::vec2 kPanelAt{0.0f, 56.0f};
 constexpr glm::vec2 kSideButton{300.0f, kStripHeight};
 constexpr float kSideX = 372.0f;
 constexpr glm::vec2 kLiftOffSize{330.0f, kStripHeight};
@@ -104,10 +104,11 @@ CockpitCanvas BuildCockpitCanvas(engine::World& w) {
   ui::Text(w, "RwSkipItText", token, {.stretch = true}, "SKIP IT", 32.0f);
   token->SetActive(false);
   engine::GameObject* badge =
-      ui::Panel(w, "BestOffer", addRw, {.anchor = {0.5f, 1.0f}, .size = {170, 44}, .position = {0, 10}},
-                style::kCloseRed, 22.0f)
+      ui::Panel(w, "BestOffer", addRw, {.anchor = {0.0f, 1.0f}, .size = {120, 38}, .position = {44, 0}},
+                style::kCloseRed, 19.0f)
           ->gameObject();
-  ui::Text(w, "BestOfferText", badge, {.stretch = true}, "BEST", 32.0f);
+  badge->transform().SetLocalEulerAngles({0, 0, 12});  // a sticker on the button's corner
+  ui::Text(w, "BestOfferText", badge, {.stretch = true}, "BEST", 28.0f);
   outline->gameObject()->SetActive(false);
   badge->SetActive(false);
   auto* animator = freeObject->AddComponent<engine::Animator>();
