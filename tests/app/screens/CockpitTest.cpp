@@ -15,6 +15,7 @@
 #include "core/Managers.h"
 #include "core/RemoteVariableSO.h"
 #include "core/SaveManager.h"
+#include "core/ui/PopupBase.h"
 #include "desk/CockpitManager.h"
 #include "desk/DeskController.h"
 #include "desk/DeskSlot.h"
@@ -432,6 +433,46 @@ TEST_F(CockpitTest, ADoubleTapLaunchesOnceAndTheButtonStaysOffForTheScene) {
   EXPECT_FALSE(cockpit().liftOffBtn->interactable);
   Seconds(0.5);
   EXPECT_EQ(cockpit().transform().localScale.x, 0.0f) << "the panel shrank away";
+}
+
+TEST_F(CockpitTest, KillingTheSpawnDelayEndsOnlyThatHold) {
+  StartLevel();
+  EventManager::OnTutorialStateCollectable.Raise(true);
+  cockpit().KillLiftOffDelay();
+  EXPECT_FALSE(cockpit().IsLiftOffHeldBySpawn());
+  EXPECT_FALSE(cockpit().liftOffBtn->interactable) << "the tutorial still holds it";
+  EventManager::OnTutorialStateCollectable.Raise(false);
+  EXPECT_TRUE(cockpit().liftOffBtn->interactable);
+}
+
+TEST_F(CockpitTest, ThePanelMakesWayForCoveringPopupsAndComesBackOnRetry) {
+  struct Case {
+    const char* what;
+    bool open;
+    float scale;
+  };
+  const std::vector<Case> cases = {
+      {"a covering popup opens", true, 0.0f},
+      {"it closes", false, CockpitManager::kPanelScale},
+  };
+  StartLevel();
+  auto* popupObject = w().CreateObject("Popup");
+  auto* popup = popupObject->AddComponent<Quillmark::PopupBase>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    popup->SetIsOpen(c.open);
+    EventManager::OnShopPanelVisualChanged.Raise(popup);
+    Seconds(0.3);
+    EXPECT_NEAR(cockpit().transform().localScale.x, c.scale, 1e-4f);
+  }
+  // A retry brings it back at once (the retry's reload follows it).
+  popup->SetIsOpen(true);
+  EventManager::OnUpgradePanelVisualChanged.Raise(popup);
+  Seconds(0.1);
+  cockpit().OnLevelRetriedHandler();
+  EXPECT_NEAR(cockpit().transform().localScale.x, CockpitManager::kPanelScale, 1e-4f);
+  Seconds(0.3);
+  EXPECT_NEAR(cockpit().transform().localScale.x, CockpitManager::kPanelScale, 1e-4f) << "the shrink was stopped";
 }
 
 TEST_F(CockpitTest, TheModesHideTheBuyAndFreeButtons) {
