@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "flight/RocketController.h"
 #include "flight/RocketManager.h"
 #include "platform/analytics/AnalyticsParams.h"
@@ -322,7 +323,10 @@ void CockpitManager::GrantOffer(Offer offer) {
   } else if (Economy::CurrencyManager* wallet = Wallet()) {
     const int cost = AddPartCost();
     wallet->Increase(CurrencyType::Dollar, cost);
-    const glm::vec3 from = rwModuleIcon ? rwModuleIcon->transform().position() : transform().position();
+    // The coins fly from the offer's icon, in screen pixels as the coin burst expects.
+    glm::vec3 from(0.0f);
+    if (engine::Image* icon = rwModuleIcon.Get())
+      if (auto at = engine::UiSystem::ScreenCenterOf(*icon->gameObject())) from = glm::vec3(*at, 0.0f);
     EventManager::OnCurrencyIncreasedAnimation.Raise(cost, from, true);
   }
   ResetRewardedButton();
