@@ -62,7 +62,8 @@ int CockpitManager::AddPartCost() { return SaveManager::GetInt(SaveManager::add_
 
 void CockpitManager::SetAddPartCost(int value) {
   SaveManager::SetInt(SaveManager::add_part_cost, value);
-  if (engine::Label* label = addPartCostText.Get()) label->text = Economy::CurrencyManager::GetLetteredCurrency(value, 2, true);
+  if (engine::Label* label = addPartCostText.Get())
+    label->text = Economy::CurrencyManager::GetLetteredCurrency(value, 2, true);
 }
 
 int CockpitManager::PriceFor(int index, int coefficient) {
@@ -279,11 +280,16 @@ void CockpitManager::ShowModuleIcon(RocketPartType kind, int level) {
     const ModuleLook& look = moduleData->LookOf(kind, level);
     engine::IconSource source;
     if (look.mesh)
-      source.parts.push_back({look.mesh, look.material ? look.material->color : glm::vec4(1.0f),
-                              look.material ? look.material->emission : glm::vec3(0.0f), {}, glm::mat4(1.0f)});
+      source.parts.push_back({look.mesh,
+                              look.material ? look.material->color : glm::vec4(1.0f),
+                              look.material ? look.material->emission : glm::vec3(0.0f),
+                              {},
+                              glm::mat4(1.0f)});
     if (look.accentMesh)
-      source.parts.push_back({look.accentMesh, look.accentMaterial ? look.accentMaterial->color : glm::vec4(1.0f),
-                              look.accentMaterial ? look.accentMaterial->emission : glm::vec3(0.0f), {},
+      source.parts.push_back({look.accentMesh,
+                              look.accentMaterial ? look.accentMaterial->color : glm::vec4(1.0f),
+                              look.accentMaterial ? look.accentMaterial->emission : glm::vec3(0.0f),
+                              {},
                               glm::mat4(1.0f)});
     if (const ModuleKindStyle* style = moduleData->StyleOf(kind)) source.fallbackColor = style->bodyColor;
     icons.Register(entry->icon, std::move(source));
@@ -295,11 +301,10 @@ void CockpitManager::BestOfferScalePingPong(float from, float to) {
   engine::GameObject* target = bestOffer.Get();
   if (!target) return;
   engine::Ref<CockpitManager> self(this);
-  _bestOfferTween = engine::Tweens(world())
-                        .Scale(target->transform(), to, kBestOfferPulseSeconds)
-                        .OnComplete([self, from, to] {
-                          if (CockpitManager* cockpit = self.Get()) cockpit->BestOfferScalePingPong(to, from);
-                        });
+  _bestOfferTween =
+      engine::Tweens(world()).Scale(target->transform(), to, kBestOfferPulseSeconds).OnComplete([self, from, to] {
+        if (CockpitManager* cockpit = self.Get()) cockpit->BestOfferScalePingPong(to, from);
+      });
 }
 
 void CockpitManager::FreePart() {
@@ -310,7 +315,8 @@ void CockpitManager::FreePart() {
   auto grant = [self, tapped] {
     if (CockpitManager* cockpit = self.Get()) cockpit->GrantOffer(tapped);
   };
-  if (!Services::RewardedOffer::Tap(std::move(grant), nullptr, nullptr, Services::QuillAnalytics::ButtonsParams::FreeModule)) {
+  if (!Services::RewardedOffer::Tap(std::move(grant), nullptr, nullptr,
+                                    Services::QuillAnalytics::ButtonsParams::FreeModule)) {
     if (engine::Animator* animator = notReadyAnimator.Get()) animator->SetTrigger(NotReady);
   }
 }

@@ -393,16 +393,23 @@ TEST_F(CockpitTest, TheLaunchButtonIsLiveOnlyWhenNoHoldIsLeft) {
       {"two popups, one closed", {{Step::Popup, true}, {Step::Popup, true}, {Step::Popup, false}}, false},
       {"a stray close never counts below zero", {{Step::Popup, false}, {Step::Popup, true}}, false},
       {"the tutorial holds it", {{Step::Tutorial, true}}, false},
-      {"the tutorial lets go while a popup is open", {{Step::Tutorial, true}, {Step::Popup, true}, {Step::Tutorial, false}}, false},
-      {"a popup closes while the tutorial holds", {{Step::Popup, true}, {Step::Tutorial, true}, {Step::Popup, false}}, false},
-      {"both let go", {{Step::Popup, true}, {Step::Tutorial, true}, {Step::Popup, false}, {Step::Tutorial, false}}, true},
+      {"the tutorial lets go while a popup is open",
+       {{Step::Tutorial, true}, {Step::Popup, true}, {Step::Tutorial, false}},
+       false},
+      {"a popup closes while the tutorial holds",
+       {{Step::Popup, true}, {Step::Tutorial, true}, {Step::Popup, false}},
+       false},
+      {"both let go",
+       {{Step::Popup, true}, {Step::Tutorial, true}, {Step::Popup, false}, {Step::Tutorial, false}},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StartLevel();
     PastSpawnHold();
     for (const Step& s : c.steps)
-      s.kind == Step::Popup ? EventManager::OnAnyPopupOpened.Raise(s.on) : EventManager::OnTutorialStateCollectable.Raise(s.on);
+      s.kind == Step::Popup ? EventManager::OnAnyPopupOpened.Raise(s.on)
+                            : EventManager::OnTutorialStateCollectable.Raise(s.on);
     EXPECT_EQ(cockpit().liftOffBtn->interactable, c.live);
     LiftOffs();
     Tap(app::screens::kLiftOffButton);
