@@ -66,9 +66,16 @@ CockpitCanvas BuildCockpitCanvas(engine::World& w) {
                 {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {270, 40}, .position = {0, -8}}, kShine, 18.0f);
   ui::Text(w, "AddModuleCaption", buyObject, {.anchor = {0.5f, 1.0f}, .size = {280, 50}, .position = {0, -32}}, "BUY",
            40.0f);
+  // The price after a gold dollar coin, as on the counter.
+  engine::Image* coin = ui::Panel(w, "AddPartCostCoin", buyObject,
+                                  {.anchor = {0.5f, 0.0f}, .size = {40, 40}, .position = {-58, 32}}, style::kCoinGold,
+                                  20.0f, "circle");
+  ui::Text(w, "AddPartCostGlyph", coin->gameObject(), {.stretch = true}, "$", 28.0f);
   engine::Label* price =
-      ui::Text(w, "AddPartCostText", buyObject, {.anchor = {0.5f, 0.0f}, .size = {280, 60}, .position = {0, 36}}, "",
-               50.0f, style::kToastYellow);
+      ui::Text(w, "AddPartCostText", buyObject,
+               {.anchor = {0.5f, 0.0f}, .pivot = {0.0f, 0.5f}, .size = {180, 60}, .position = {-30, 32}}, "", 48.0f,
+               style::kToastYellow);
+  price->alignment = engine::TextAlign::Left;
   auto* reflective = AddWired<Quillmark::Economy::ReflectiveButton>(
       buyObject, [&](Quillmark::Economy::ReflectiveButton& r) { r.reflectionObj = shine->gameObject(); });
 
