@@ -146,6 +146,8 @@ TEST_F(PlanetsDataTest, TheCheckRejectsBrokenChains) {
       {"a short chain", Chain({Record(0), Record(1)}), 6, "/data: expected 3 planets, got 2"},
       {"too few skies", Chain({Record(0), Record(1), Record(2)}), 5, "/skies: expected at least 6 skies"},
       {"no base speed", Chain({Record(0), Record(1, ", \"baseSpeed\": 0"), Record(2)}), 6, "/data/1/baseSpeed"},
+      {"a level cap of 1", Chain({Record(0, ", \"componentMaxLevel\": 1"), Record(1), Record(2)}), 6,
+       "/data/0/componentMaxLevel: must be 2 to"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> problems = Problems(c.chain, c.skies, c.fillers);
