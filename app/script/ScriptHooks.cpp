@@ -6,6 +6,7 @@
 #include "app/script/FlowProbes.h"
 #include "app/script/PlanetProbes.h"
 #include "app/script/RunProbes.h"
+#include "app/script/ScoreCameraProbes.h"
 #include "app/script/UpgradeProbes.h"
 
 namespace app::script {
@@ -18,6 +19,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddFlightProbes(world, probes);
   AddUpgradeProbes(world, probes);
   AddPlanetProbes(world, probes);
+  AddScoreCameraProbes(world, probes);
 }
 
 }  // namespace app::script
