@@ -1,7 +1,11 @@
 // Cost of the flight: one frame mid-boost (the rocket climbing and steering, its flames and
-// shield heating, the camera rig following and shaking, the boost bar and heat overlay with
-// their tweens) and a whole level's flight, lift-off to the end of the coast, headless. The
-// scene is the game's own: the desk section, the rocket template, the flight's keepers and HUD.
+// shield heating, the camera rig easing its virtual camera with noise, the boost bar and heat
+// overlay with their tweens, the score display and altitude gauge, the score keeper writing a
+// new best every frame) with the store in memory and with its end-of-frame commit to a file, and
+// a whole level's flight, lift-off to the end of the coast, headless. The scene is the game's
+// own: the desk section, the rocket template, the flight's keepers, camera rig and HUD.
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +15,8 @@
 
 #include "Allocations.h"
 #include "app/hud/BoostSlider.h"
+#include "app/hud/FlightIndicators.h"
+#include "app/kit/UiBuilder.h"
 #include "app/hud/HeatAlertOverlay.h"
 #include "app/templates/RocketTemplate.h"
 #include "core/EventManager.h"
@@ -23,6 +29,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
 #include "engine/render/Looks.h"
+#include "engine/render/VirtualCamera.h"
 #include "flight/CameraController.h"
 #include "flight/DistanceManager.h"
 #include "flight/FlightSettings.h"
@@ -54,17 +61,35 @@ struct Flight {
   Quillmark::FlightSettings settings;
   Quillmark::Desk::DeskSceneObjects objects;
 
-  explicit Flight(float range) {
-    engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
+  std::filesystem::path storeDir;
+
+  // `storeOnDisk`: the store commits every frame's writes to a file, as the game's does.
+  explicit Flight(float range, bool storeOnDisk = false) {
+    if (storeOnDisk) {
+      storeDir = std::filesystem::temp_directory_path() / ("rocket-bench-" + std::to_string(::getpid()));
+      std::filesystem::create_directories(storeDir);
+      engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>(storeDir / "prefs.db"));
+    } else {
+      engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
+    }
     world.screenSize = {1080, 1920};
     for (const char* cell : {"BottomLeft", "BottomRight", "MiddleLeft1", "MiddleRight1"})
       SaveManager::SetInt(Quillmark::Core::SaveKey::Parse(cell), 3);
     auto* managers = world.CreateObject("Managers")->AddComponent<Quillmark::InstanceManager::Managers>();
     auto* cam = world.CreateObject("Main Camera");
     cam->transform().localPosition = {0, 0.5f, -17.0f};
+    cam->transform().SetLocalEulerAngles({6, 0, 0});
     auto* camera = cam->AddComponent<engine::Camera>();
-    auto* rig = cam->AddComponent<Quillmark::CameraController>();
+    cam->AddComponent<engine::CameraBrain>();
+    // The level's rig: its virtual camera at the camera's pose, the flight asset's settings.
+    auto* rigObject = world.CreateObject("CameraController");
+    auto* lens = world.CreateObject("FlightCamera", &rigObject->transform());
+    lens->transform().SetPosition(cam->transform().position());
+    lens->transform().SetRotation(cam->transform().rotation());
+    auto* rig = rigObject->AddComponent<Quillmark::CameraController>();
     rig->cam = camera;
+    rig->virtualCamera = lens->AddComponent<engine::VirtualCamera>();
+    rig->SetSettings(settings.camera);
     managers->cameraController = rig;
     auto* distance = world.CreateObject("DistanceManager")->AddComponent<Quillmark::DistanceManager>();
     distance->TargetDistance = range;
@@ -77,11 +102,14 @@ struct Flight {
     objects.rocketManager->landpod = app::templates::LandpodTemplate(settings);
     app::hud::BuildHeatAlertOverlay(world);
     app::hud::BuildBoostSlider(world);
+    app::hud::BuildFlightIndicators(world, app::ui::MakeCanvas(world, "Canvas"));
     for (int i = 0; i < 3; ++i) Tick();
   }
   ~Flight() {
     for (auto& go : world.objects()) world.Destroy(go.get());
     world.Tick(0.0);
+    engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
+    if (!storeDir.empty()) std::filesystem::remove_all(storeDir);
   }
   Quillmark::RocketController* rocket() { return objects.rocketManager->userRc.Get(); }
   void LiftOff() {
@@ -93,15 +121,24 @@ struct Flight {
 
 // Held for 2 s (the bar fills, the rocket boosts and heats), let go for 1 s (the bar drains,
 // the shield cools): a boosting flight that never overheats, on a tank that never runs dry.
+// On top of the rocket's own score, every frame sets a new best (the worst case of the score
+// keeper: a store write, the labels and the gauge). Argument 1: the store commits to a file.
 void BM_BusyFlightFrame(benchmark::State& state) {
-  Flight flight(1.0e7f);
+  const bool onDisk = state.range(0) != 0;
+  Flight flight(1.0e7f, onDisk);
   flight.LiftOff();
+  Quillmark::ScoreManager* keeper = nullptr;
+  if (auto* managers = Quillmark::InstanceManager::Managers::instance()) keeper = managers->scoreManager.Get();
   int frame = 0;
+  int best = 1000000;
   auto step = [&] {
     const int phase = frame++ % 90;
     if (phase == 0) EventManager::OnPressed.Raise(true);
     if (phase == 60) EventManager::OnPressed.Raise(false);
     flight.Tick();
+    if (keeper) keeper->SetScore(++best);
+    // What the game's end-of-frame system does (app/run/Game.cpp); the bench's world has none.
+    if (onDisk) engine::PrefsStore::Instance().CommitIfDirty();
   };
   for (int i = 0; i < 90; ++i) step();  // past the tilt, one boost done
   const long long before = HeapAllocationsSoFar();
@@ -109,7 +146,7 @@ void BM_BusyFlightFrame(benchmark::State& state) {
   state.counters["allocs/frame"] =
       static_cast<double>(HeapAllocationsSoFar() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BusyFlightFrame);
+BENCHMARK(BM_BusyFlightFrame)->ArgName("storeOnDisk")->Arg(0)->Arg(1);
 
 // A level's flight: a 60 s tank (two boosts on the way) to the coast's end 20 s after fuel-out,
 // with the success on the way; about 2,400 frames. Building the scene is untimed.
