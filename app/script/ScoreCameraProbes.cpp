@@ -47,6 +47,15 @@ void AddScoreCameraProbes(engine::World&, ScriptProbes& probes) {
     const engine::Camera* cam = rig ? rig->cam.Get() : nullptr;
     return cam ? OneDecimal(cam->fieldOfView) : "none";
   });
+  // The shake's amplitude gain, two decimals: 0 at rest, 3 at lift-off, 2.5 at a touch-down.
+  probes.Add("camera.shake", [](engine::World&, const std::string&) -> std::string {
+    auto* m = Level();
+    const Quillmark::CameraController* rig = m ? m->cameraController.Get() : nullptr;
+    if (!rig) return "none";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(rig->amplitudeGain()));
+    return text;
+  });
   probes.AddAction("Camera.Collect", [](engine::World& w) {
     QueueForNextFrame(w, [] {
       auto* m = Level();
