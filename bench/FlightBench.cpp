@@ -8,29 +8,20 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "DeskScene.h"
 #include "app/hud/BoostSlider.h"
 #include "app/hud/FlightIndicators.h"
 #include "app/kit/UiBuilder.h"
 #include "app/hud/HeatAlertOverlay.h"
 #include "app/templates/RocketTemplate.h"
 #include "core/EventManager.h"
-#include "core/Managers.h"
-#include "core/RemoteVariableSO.h"
 #include "core/SaveManager.h"
 #include "core/Subscription.h"
-#include "desk/DeskAssets.h"
-#include "desk/DeskBuilder.h"
-#include "engine/PrefsStore.h"
-#include "engine/World.h"
-#include "engine/render/Looks.h"
 #include "engine/render/VirtualCamera.h"
-#include "flight/CameraController.h"
 #include "flight/DistanceManager.h"
 #include "flight/FlightSettings.h"
 #include "flight/PlayerRocketController.h"
@@ -42,24 +33,11 @@ namespace {
 using Quillmark::Core::EventManager;
 using Quillmark::Core::SaveManager;
 
-constexpr double kFrame = 1.0 / 30.0;
-
-const Quillmark::DeskAssets& Assets() {
-  static const Quillmark::DeskAssets assets = [] {
-    std::vector<std::string> problems;
-    return Quillmark::Desk::LoadDeskAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", problems);
-  }();
-  return assets;
-}
-
 // A level's scene as the flight sees it: the desk section with a rocket of four boosters, a
 // shield and a tank, the camera rig, the distance and score keepers, the boost bar and the heat
 // overlay. `range` sets the tank: range / 10 seconds of burn.
-struct Flight {
-  engine::World world{1};
-  Quillmark::Core::RemoteFloatSO sensitivity;
+struct Flight : bench::DeskScene {
   Quillmark::FlightSettings settings;
-  Quillmark::Desk::DeskSceneObjects objects;
 
   std::filesystem::path storeDir;
 
@@ -69,36 +47,24 @@ struct Flight {
       storeDir = std::filesystem::temp_directory_path() / ("rocket-bench-" + std::to_string(::getpid()));
       std::filesystem::create_directories(storeDir);
       engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>(storeDir / "prefs.db"));
-    } else {
-      engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
     }
-    world.screenSize = {1080, 1920};
-    for (const char* cell : {"BottomLeft", "BottomRight", "MiddleLeft1", "MiddleRight1"})
-      SaveManager::SetInt(Quillmark::Core::SaveKey::Parse(cell), 3);
-    auto* managers = world.CreateObject("Managers")->AddComponent<Quillmark::InstanceManager::Managers>();
-    auto* cam = world.CreateObject("Main Camera");
-    cam->transform().localPosition = {0, 0.5f, -17.0f};
-    cam->transform().SetLocalEulerAngles({6, 0, 0});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    cam->AddComponent<engine::CameraBrain>();
-    // The level's rig: its virtual camera at the camera's pose, the flight asset's settings.
-    auto* rigObject = world.CreateObject("CameraController");
-    auto* lens = world.CreateObject("FlightCamera", &rigObject->transform());
-    lens->transform().SetPosition(cam->transform().position());
-    lens->transform().SetRotation(cam->transform().rotation());
-    auto* rig = rigObject->AddComponent<Quillmark::CameraController>();
-    rig->cam = camera;
+    // The level's rig drives a virtual camera at the camera's pose through the camera's brain,
+    // with the flight asset's settings.
+    camera->gameObject()->AddComponent<engine::CameraBrain>();
+    auto* lens = world.CreateObject("FlightCamera");
+    lens->transform().SetPosition(camera->transform().position());
+    lens->transform().SetRotation(camera->transform().rotation());
+    Quillmark::CameraController* rig = managers->cameraController.Get();
     rig->virtualCamera = lens->AddComponent<engine::VirtualCamera>();
     rig->SetSettings(settings.camera);
-    managers->cameraController = rig;
+    for (const char* cell : {"BottomLeft", "BottomRight", "MiddleLeft1", "MiddleRight1"})
+      SaveManager::SetInt(Quillmark::Core::SaveKey::Parse(cell), 3);
     auto* distance = world.CreateObject("DistanceManager")->AddComponent<Quillmark::DistanceManager>();
     distance->TargetDistance = range;
     managers->distanceManager = distance;
     managers->scoreManager = world.CreateObject("ScoreManager")->AddComponent<Quillmark::ScoreManager>();
-    sensitivity.defaultValue = 1.0f;
-    objects = Quillmark::Desk::BuildDeskSection(world, nullptr, Assets(), &sensitivity);
-    Quillmark::Desk::WireManagers(*managers, objects);
-    objects.rocketManager->rocketTemplate = app::templates::RocketTemplate(Assets(), settings);
+    BuildDesk();
+    objects.rocketManager->rocketTemplate = app::templates::RocketTemplate(bench::DeskAssets(), settings);
     objects.rocketManager->landpod = app::templates::LandpodTemplate(settings);
     app::hud::BuildHeatAlertOverlay(world);
     app::hud::BuildBoostSlider(world);
@@ -106,8 +72,6 @@ struct Flight {
     for (int i = 0; i < 3; ++i) Tick();
   }
   ~Flight() {
-    for (auto& go : world.objects()) world.Destroy(go.get());
-    world.Tick(0.0);
     engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
     if (!storeDir.empty()) std::filesystem::remove_all(storeDir);
   }
@@ -116,7 +80,6 @@ struct Flight {
     EventManager::OnLiftOff.Raise(rocket());
     Tick();
   }
-  void Tick() { world.Tick(kFrame); }
 };
 
 // Held for 2 s (the bar fills, the rocket boosts and heats), let go for 1 s (the bar drains,
