@@ -151,6 +151,19 @@ TEST_F(CameraControllerTest, ModesFrameTheRocketAndTheRaceWins) {
   }
 }
 
+// Fault: the spawn put the rocket model's offsets back, so a race announced before the rocket
+// stood on its pad lost its framing.
+TEST_F(CameraControllerTest, ARaceAnnouncedBeforeTheSpawnKeepsItsFraming) {
+  StartLevel();
+  Fresh();
+  EventManager::OnPvpMode.Raise(true);
+  EventManager::OnRocketSpawned.Raise(rocket);
+  ExpectNear(rig->followOffset, CameraController::kRaceFollowOffset, 1e-6f, "follow");
+  ExpectNear(rig->currentFollowOffset(), CameraController::kRaceFollowOffset, 1e-6f, "follow stage");
+  ExpectNear(rig->lookAtOffset, CameraController::kRaceLookAt, 1e-6f, "aim");
+  ExpectNear(rig->defaultFollowOffset, glm::vec3(0.0f, 0.5f, 17.0f), 1e-6f, "the model's own, kept for normal play");
+}
+
 // Fault: the shake faded only once lift-off had been seen in normal play, so in the race and
 // the high-score mode a boost's or a landing's shake never died down.
 TEST_F(CameraControllerTest, ShakesFadeInEveryMode) {
