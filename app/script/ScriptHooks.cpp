@@ -7,6 +7,7 @@
 #include "app/script/FlowProbes.h"
 #include "app/script/PlanetProbes.h"
 #include "app/script/RunProbes.h"
+#include "app/script/ScoreCameraProbes.h"
 #include "app/script/UpgradeProbes.h"
 
 namespace app::script {
@@ -20,6 +21,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddUpgradeProbes(world, probes);
   AddPlanetProbes(world, probes);
   AddCockpitProbes(world, probes);
+  AddScoreCameraProbes(world, probes);
 }
 
 }  // namespace app::script
