@@ -4,8 +4,10 @@
 #include "app/script/DeskProbes.h"
 #include "app/script/FlightProbes.h"
 #include "app/script/FlowProbes.h"
+#include "app/script/IdleRocketProbes.h"
 #include "app/script/PlanetProbes.h"
 #include "app/script/RunProbes.h"
+#include "app/script/SideButtonProbes.h"
 #include "app/script/UpgradeProbes.h"
 
 namespace app::script {
@@ -18,6 +20,8 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddFlightProbes(world, probes);
   AddUpgradeProbes(world, probes);
   AddPlanetProbes(world, probes);
+  AddSideButtonProbes(world, probes);
+  AddIdleRocketProbes(world, probes);
 }
 
 }  // namespace app::script

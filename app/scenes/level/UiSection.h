@@ -1,7 +1,8 @@
 #pragma once
 // The level's UI, built in this order (the order of the screens' subscriptions):
 //   "Canvas" with "UIRoot", and under it the root screens in state order: Pregame, Ingame (then
-//   the settings popup on its own canvas and its gear button on the in-game screen), Success,
+//   the settings popup on its own canvas and its gear button on the in-game screen, then the
+//   side buttons: the shop and the no-ads offer), Success,
 //   Fail; UIManager on the canvas after the last screen, since it initializes them as it is
 //   created; the upgrade panel on its own canvas; the toast; "CoinFlyCanvas", the parent of the
 //   wallet's flying coins.
@@ -12,6 +13,7 @@
 
 #include "app/popups/UpgradePanel.h"
 #include "app/screens/IngameScreen.h"
+#include "app/screens/SideButtons.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -50,6 +52,7 @@ struct LevelUi {
   engine::Ref<engine::Canvas> coinCanvas;
   // Every rectangle of this UI that keeps clear of the banner's strip.
   std::vector<engine::Ref<Quillmark::Economy::AboveBannerStrip>> aboveBanner;
+  screens::SideButtons sideButtons;  // on the in-game screen, after the gear
 };
 
 LevelUi BuildUiSection(engine::World& w);
