@@ -6,8 +6,8 @@
 #include "desk/RocketSlot.h"
 #include "engine/ui/Canvas.h"
 #include "flight/RocketController.h"
-#include "world/IdleRocketLevel.h"
 #include "world/PlanetManager.h"
+#include "world/PlanetsData.h"
 
 namespace Quillmark {
 
@@ -37,7 +37,12 @@ void IdleRocketController::Init() {
 }
 
 void IdleRocketController::Synchronise() {
-  boosterLevel = IdleRocketLevel(planetIndex);
+  // The planet's own idle parameters read its level; without the chain (a model made outside a
+  // level) the level is read as the idle economy keeps it for any planet.
+  const Economy::IdleController fallback;
+  const Economy::IdleController& idle =
+      planetsData && planetsData->Length() > 0 ? planetsData->At(planetIndex).idleParameters : fallback;
+  boosterLevel = idle.GetIdleUpgradeIndex(planetIndex);
   fuelTankLevel = 1;
   for (auto& slot : boosterSlots)
     if (RocketSlot* s = slot.Get()) s->Initialize(RocketPartType::Booster, boosterLevel);

@@ -27,7 +27,7 @@ class IdleRocketController : public engine::Component {
   int fuelTankLevel = 0;
   int planetIndex = 0;  // set by the spawn before Init
 
-  // Collects the slots under the model and shows the planet's level. (The name is plain ASCII.)
+  // Collects the slots under the model, tells its parts whose they are, and shows the level.
   void Init();
   // Shows planet `planetIndex`'s idle rocket level on every booster, level 1 on the fuel tank,
   // and marks every part as an idle rocket's.

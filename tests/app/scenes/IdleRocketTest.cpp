@@ -222,3 +222,31 @@ TEST_F(IdleRocketTest, AShowCutShortStartsOnThePadNextTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// The landing sputter switches the flame off and on in steps; the rocket standing cut it wherever
+// it was and left the flame burning on the pad about half the time.
+TEST_F(IdleRocketTest, FlameLeftBurningOnThePadAfterALandingSputterIsCut) {
+  StartOnPlanet(kIdlePlanet, 1);
+  idlePlanet->gameObject()->SetActive(true);
+  Frames(1);
+  const std::vector<double> cuts = {0.0, 0.1, 0.3, 0.45, 0.55, 0.75};
+  for (double cut : cuts) {
+    SCOPED_TRACE(cut);
+    show->StartAnim();
+    ASSERT_EQ(FlamesOn(), static_cast<int>(Boosters().size()));
+    show->StartLandingBoosterParticle();
+    Seconds(cut);
+    show->StopLandingBoosterParticle();
+    EXPECT_EQ(FlamesOn(), 0);
+    Seconds(1.0);
+    EXPECT_EQ(FlamesOn(), 0);
+    for (BoosterController* b : Boosters()) {
+      EXPECT_FALSE(b->IsStopSputtering());
+      EXPECT_FALSE(b->isHeatMax);
+    }
+  }
+}
+
+}  // namespace
