@@ -10,12 +10,15 @@
 
 #include "app/templates/IdleRocketLiftOffTemplate.h"
 #include "core/EventManager.h"
+#include "core/Managers.h"
 #include "desk/BoosterController.h"
 #include "desk/RocketPart.h"
 #include "desk/RocketSlot.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "flight/RocketController.h"
+#include "flight/RocketManager.h"
 #include "tests/app/GameRunFixture.h"
 #include "world/IdleRocketController.h"
 #include "world/IdleRocketLiftOffController.h"
@@ -246,6 +249,29 @@ TEST_F(IdleRocketTest, FlameLeftBurningOnThePadAfterALandingSputterIsCut) {
       EXPECT_FALSE(b->IsStopSputtering());
       EXPECT_FALSE(b->isHeatMax);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The module's nozzle anchor is already turned over for its desk flame; the rocket's flame,
+// turned over once more under it, threw its particles up past the booster. A slow model shows it
+// (a climbing rocket outruns its own flame). Every rocket's flame throws down out of the nozzle.
+TEST_F(IdleRocketTest, BoosterFlamePointedUpIntoTheBoosterInsteadOfOutOfTheNozzle) {
+  StartOnPlanet(kIdlePlanet, 1);
+  std::vector<BoosterController*> all = model->gameObject()->GetComponentsInChildren<BoosterController>(true);
+  if (auto* managers = InstanceManager::Managers::instance())
+    if (RocketManager* rockets = managers->rocketManager.Get(); rockets && rockets->userRc)
+      for (BoosterController* b : rockets->userRc->gameObject()->GetComponentsInChildren<BoosterController>(true))
+        all.push_back(b);
+  ASSERT_GT(all.size(), Boosters().size());
+  for (BoosterController* b : all) {
+    SCOPED_TRACE(b->transform().parent()->gameObject()->name());
+    ASSERT_TRUE(b->currentPostFire);
+    const glm::vec3 thrown = b->currentPostFire->transform().up();
+    EXPECT_NEAR(glm::dot(thrown, -b->transform().up()), 1.0f, 1e-4f);
   }
 }
 
