@@ -73,7 +73,7 @@ void WireDeskToManagers(const LevelScene& scene) {
 // builds its rockets and pads with the flight's templates.
 void WireFlight(const LevelScene& scene, const LevelSceneSettings& settings) {
   if (Quillmark::CameraController* rig = scene.desk.cameraController.Get())
-    rig->cameraOffset = settings.flight.cameraOffset;
+    rig->SetSettings(settings.flight.camera);
   if (Quillmark::InstanceManager::Managers* locator = scene.managers.managers.Get()) {
     locator->distanceManager = scene.flight.distance;
     locator->scoreManager = scene.flight.score;

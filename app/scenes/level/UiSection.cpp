@@ -28,6 +28,7 @@ LevelUi BuildUiSection(engine::World& w) {
   made.ingame = screens::BuildIngameScreen(w, uiRoot);
   made.settingsPopup = popups::BuildSettingsButtonAndPopup(w, made.ingame.ui->gameObject());
   made.sideButtons = screens::BuildSideButtons(w, made.ingame.ui->gameObject());
+  made.flightIndicators = hud::BuildFlightIndicators(w, made.ingame.ui->gameObject());
   made.success = screens::BuildSuccessScreen(w, uiRoot);
   made.fail = screens::BuildFailScreen(w, uiRoot);
   made.uiManager = canvas->AddComponent<Quillmark::UIManager>(uiRoot);
