@@ -1,6 +1,7 @@
 #include "app/script/ScriptHooks.h"
 
 #include "app/script/AudioProbes.h"
+#include "app/script/CockpitProbes.h"
 #include "app/script/DeskProbes.h"
 #include "app/script/FlightProbes.h"
 #include "app/script/FlowProbes.h"
@@ -22,6 +23,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddPlanetProbes(world, probes);
   AddSideButtonProbes(world, probes);
   AddIdleRocketProbes(world, probes);
+  AddCockpitProbes(world, probes);
 }
 
 }  // namespace app::script

@@ -39,6 +39,8 @@ LevelUi BuildUiSection(engine::World& w) {
   for (engine::GameObject* root : {canvas, made.settingsPopup->enclosingCanvas->gameObject()})
     for (auto* strip : root->GetComponentsInChildren<Quillmark::Economy::AboveBannerStrip>(true))
       made.aboveBanner.emplace_back(strip);
+  made.cockpit = screens::BuildCockpitCanvas(w);
+  made.aboveBanner.push_back(made.cockpit.area);
   return made;
 }
 

@@ -6,7 +6,7 @@
 //   gauge on the in-game screen), Success,
 //   Fail; UIManager on the canvas after the last screen, since it initializes them as it is
 //   created; the upgrade panel on its own canvas; the toast; "CoinFlyCanvas", the parent of the
-//   wallet's flying coins.
+//   wallet's flying coins; last, the cockpit under the desk on its own canvas.
 // The screens (UIRoot) and the settings popup's dim lay themselves out above the banner's strip;
 // the level scene hands them the run's BannerCanvas, and wires the wallet to the counters and
 // the coin canvas.
@@ -14,6 +14,7 @@
 
 #include "app/hud/FlightIndicators.h"
 #include "app/popups/UpgradePanel.h"
+#include "app/screens/CockpitCanvas.h"
 #include "app/screens/IngameScreen.h"
 #include "app/screens/SideButtons.h"
 #include "engine/Ref.h"
@@ -56,6 +57,7 @@ struct LevelUi {
   // Every rectangle of this UI that keeps clear of the banner's strip.
   std::vector<engine::Ref<Quillmark::Economy::AboveBannerStrip>> aboveBanner;
   screens::SideButtons sideButtons;  // on the in-game screen, after the gear
+  screens::CockpitCanvas cockpit;  // the panel under the desk: buy, launch, free module
 };
 
 LevelUi BuildUiSection(engine::World& w);
