@@ -127,7 +127,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   scene.desk = level::BuildDeskSection(w, settings.desk, scene.world.camera.Get());
   scene.flight = level::BuildFlightSection(w, settings);
   scene.planets = level::BuildPlanetsSection(w, settings);
-  scene.ui = level::BuildUiSection(w);
+  scene.ui = level::BuildUiSection(w, settings.arcs);
   scene.managers = level::BuildManagersSection(w, settings);
 
   // --- references between the sections, before the managers wake

@@ -1,5 +1,6 @@
 #include "app/script/ScriptHooks.h"
 
+#include "app/script/ArcProbes.h"
 #include "app/script/AudioProbes.h"
 #include "app/script/DeskProbes.h"
 #include "app/script/FlightProbes.h"
@@ -18,6 +19,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddFlightProbes(world, probes);
   AddUpgradeProbes(world, probes);
   AddPlanetProbes(world, probes);
+  AddArcProbes(world, probes);
 }
 
 }  // namespace app::script

@@ -4,15 +4,18 @@
 //   the settings popup on its own canvas and its gear button on the in-game screen), Success,
 //   Fail; UIManager on the canvas after the last screen, since it initializes them as it is
 //   created; the upgrade panel on its own canvas; the toast; "CoinFlyCanvas", the parent of the
-//   wallet's flying coins.
+//   wallet's flying coins; the lift-off speed arc on its own canvas. The in-game screen's
+//   builder makes the counters' canvas ("CurrencyCanvas") with it.
 // The screens (UIRoot) and the settings popup's dim lay themselves out above the banner's strip;
 // the level scene hands them the run's BannerCanvas, and wires the wallet to the counters and
 // the coin canvas.
 #include <vector>
 
 #include "app/popups/UpgradePanel.h"
+#include "app/screens/SuccessScreen.h"
 #include "app/screens/IngameScreen.h"
 #include "engine/Ref.h"
+#include "flight/ArcSettings.h"
 
 namespace engine {
 class Canvas;
@@ -26,8 +29,13 @@ class PopupMessage;
 class PregameUI;
 class RootUIBase;
 class UIManager;
+namespace ClaimArc {
+class LiftOffArcController;
+}
 namespace Economy {
 class AboveBannerStrip;
+class FailUI;
+class SuccessUI;
 }
 }  // namespace Quillmark
 
@@ -43,6 +51,8 @@ struct LevelUi {
   engine::Ref<Quillmark::PregameUI> pregame;
   screens::IngameScreen ingame;
   engine::Ref<Quillmark::RootUIBase> success, fail;
+  engine::Ref<Quillmark::ClaimArcController> claimArc;  // the success screen's
+  engine::Ref<Quillmark::ClaimArc::LiftOffArcController> liftOffArc;
   engine::Ref<Quillmark::UIManager> uiManager;
   engine::Ref<Quillmark::PopupController> settingsPopup;
   popups::UpgradePanel upgradePanel;
@@ -52,6 +62,6 @@ struct LevelUi {
   std::vector<engine::Ref<Quillmark::Economy::AboveBannerStrip>> aboveBanner;
 };
 
-LevelUi BuildUiSection(engine::World& w);
+LevelUi BuildUiSection(engine::World& w, const Quillmark::ClaimArc::ArcSettings& arcs = {});
 
 }  // namespace app::level
