@@ -58,13 +58,13 @@ engine::Label* AmountRow(engine::World& w, const std::string& name, engine::Game
 
 ClaimArcController* BuildClaimArc(engine::World& w, engine::GameObject* panel, float speed,
                                   const std::string& textFormat) {
-  engine::GameObject* arcObject = ui::Rect(w, "ClaimArc", panel, {.size = {900, 760}, .position = {0, -250}});
-  const ui::ArcGauge gauge = ui::BuildArcGauge(w, "ClaimArcGauge", arcObject, 600.0f, 60.0f);
-  engine::Label* reward =
-      ui::Text(w, "ClaimRewardText", arcObject, {.size = {800, 110}, .position = {0, -10}}, "", 86.0f, style::kCoinGold);
+  engine::GameObject* arcObject = ui::Rect(w, "ClaimArc", panel, {.size = {900, 760}, .position = {0, -300}});
+  const ui::ArcGauge gauge = ui::BuildArcGauge(w, "ClaimArcGauge", arcObject, 560.0f, -40.0f);
+  engine::Label* reward = ui::Text(w, "ClaimRewardText", arcObject, {.size = {800, 110}, .position = {0, -130}}, "",
+                                   86.0f, style::kCoinGold);
 
   engine::Button* claim =
-      ui::Button(w, "ClaimButton", arcObject, {.size = {520, 150}, .position = {0, -170}}, "", style::kGo, 64.0f);
+      ui::Button(w, "ClaimButton", arcObject, {.size = {520, 150}, .position = {0, -280}}, "", style::kGo, 64.0f);
   engine::GameObject* video = ui::Rect(w, "ClaimVideo", claim->gameObject(), {.stretch = true});
   ui::Panel(w, "ClaimVideoBadge", video, {.anchor = {0.0f, 0.5f}, .size = {96, 96}, .position = {70, 0}}, kVideoViolet,
             0.0f, "circle");
@@ -79,7 +79,7 @@ ClaimArcController* BuildClaimArc(engine::World& w, engine::GameObject* panel, f
   animator->controller = ui::NotReadyController();
 
   engine::Button* noThanks =
-      ui::Button(w, "NoThanksButton", arcObject, {.size = {360, 100}, .position = {0, -320}}, "No thanks",
+      ui::Button(w, "NoThanksButton", arcObject, {.size = {360, 100}, .position = {0, -420}}, "No thanks",
                  glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), 48.0f);
 
   const auto& remote = Quillmark::Core::RemoteValueLibrary::Instance();
@@ -120,12 +120,12 @@ SuccessScreen BuildSuccessScreen(engine::World& w, engine::GameObject* uiRoot, f
   engine::Label* headline = ui::Text(w, "SuccessHeadline", panel,
                                      {.anchor = {0.5f, 1.0f}, .size = {880, 170}, .position = {0, -90}},
                                      "LEVEL COMPLETE!", 84.0f);
-  engine::Label* scoreLabel = ui::Text(w, "SuccessScoreLabel", panel, {.size = {800, 90}, .position = {0, 510}},
+  engine::Label* scoreLabel = ui::Text(w, "SuccessScoreLabel", panel, {.size = {800, 90}, .position = {0, 530}},
                                        "SCORE", 64.0f, style::kToastYellow);
   engine::Label* score =
-      ui::Text(w, "SuccessScoreText", panel, {.size = {800, 160}, .position = {0, 400}}, "0m", 140.0f);
-  engine::Label* earn = AmountRow(w, "SuccessEarn", panel, 250, style::kCoinGold, "circle", "$", false);
-  engine::Label* diamonds = AmountRow(w, "SuccessDiamond", panel, 120, style::kDiamondCyan, "rounded", "", true);
+      ui::Text(w, "SuccessScoreText", panel, {.size = {800, 160}, .position = {0, 420}}, "0m", 140.0f);
+  engine::Label* earn = AmountRow(w, "SuccessEarn", panel, 280, style::kCoinGold, "circle", "$", false);
+  engine::Label* diamonds = AmountRow(w, "SuccessDiamond", panel, 160, style::kDiamondCyan, "rounded", "", true);
   ClaimArcController* arc = BuildClaimArc(w, panel, arcSpeed, textFormat);
   panel->transform().localScale = glm::vec3(0.0f);
 
