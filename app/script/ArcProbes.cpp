@@ -6,6 +6,7 @@
 #include "app/script/ScriptProbes.h"
 #include "engine/Format.h"
 #include "engine/World.h"
+#include "flight/BoostSliderController.h"
 #include "flight/ClaimArcController.h"
 #include "flight/LiftOffArcController.h"
 
@@ -38,6 +39,10 @@ void AddArcProbes(engine::World&, ScriptProbes& probes) {
   probes.Add("liftOffArc.factor", [](engine::World& w, const std::string&) {
     LiftOffArcController* arc = LiftOffArcOf(w);
     return arc ? engine::FormatN2(arc->lastFactor()) : std::string("none");
+  });
+  probes.Add("boostSlider.boosting", [](engine::World& w, const std::string&) {
+    auto* slider = w.FindObjectOfType<Quillmark::BoostSliderController>(true);
+    return std::string(!slider ? "none" : slider->_isBoost ? "true" : "false");
   });
   probes.AddAction("ClaimArc.Claim", [](engine::World& w) {
     QueueForNextFrame(w, [&w] {
