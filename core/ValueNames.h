@@ -23,7 +23,8 @@
   X(Float, swerveSensitivty, "the desk's steering")                                             \
   X(Float, remoteNoThanksDelay, "the claim arc")                                                  \
   X(Float, speedArcMinValue, "the lift-off arc")                                                  \
-  X(Float, speedArcMaxValue, "the lift-off arc")
+  X(Float, speedArcMaxValue, "the lift-off arc")                                                  \
+  X(Bool, remoteIsHighTemperatureSpeedFuelDataOn, "the flight HUD's data panel")
 
 // X(getter, name, holder): getter is Int, Float or Long.
 #define QUILLMARK_LIVE_VALUES_ASKED(X)                                                            \

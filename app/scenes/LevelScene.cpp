@@ -73,7 +73,7 @@ void WireDeskToManagers(const LevelScene& scene) {
 // builds its rockets and pads with the flight's templates.
 void WireFlight(const LevelScene& scene, const LevelSceneSettings& settings) {
   if (Quillmark::CameraController* rig = scene.desk.cameraController.Get())
-    rig->cameraOffset = settings.flight.cameraOffset;
+    rig->SetSettings(settings.flight.camera);
   if (Quillmark::InstanceManager::Managers* locator = scene.managers.managers.Get()) {
     locator->distanceManager = scene.flight.distance;
     locator->scoreManager = scene.flight.score;
@@ -81,7 +81,7 @@ void WireFlight(const LevelScene& scene, const LevelSceneSettings& settings) {
   // The wallet pays the level by the flight's score.
   if (Quillmark::Economy::CurrencyManager* wallet = scene.managers.wallet.Get()) {
     engine::Ref<Quillmark::ScoreManager> score = scene.flight.score;
-    wallet->flightScore = [score] { return score ? score->Score : 0; };
+    wallet->flightScore = [score] { return score ? score->Score() : 0; };
   }
   // The planet chain sets the pace and the range of the flight; without planets the flight
   // asset's figures stand.

@@ -11,7 +11,7 @@
 #include "core/RemoteValueLibrary.h"
 #include "core/RemoteVariableSO.h"
 #include "core/ValueNames.h"
-#include "economy/SuccessUI.h"
+#include "flight/SuccessUI.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "flight/ClaimArcController.h"
@@ -21,7 +21,7 @@ namespace app::screens {
 namespace {
 
 using Quillmark::ClaimArcController;
-using Quillmark::Economy::SuccessUI;
+using Quillmark::SuccessUI;
 
 // A green dim says "well done" over the desk; the race has its own, darker one.
 constexpr glm::vec4 kGreenDim{0.02f, 0.22f, 0.10f, 0.70f};

@@ -22,9 +22,7 @@ class World;
 
 namespace Quillmark {
 class ClaimArcController;
-namespace Economy {
 class SuccessUI;
-}
 }  // namespace Quillmark
 
 namespace app::screens {
@@ -32,7 +30,7 @@ namespace app::screens {
 inline constexpr const char* kSuccessScreen = "SuccessScreen";
 
 struct SuccessScreen {
-  engine::Ref<Quillmark::Economy::SuccessUI> ui;
+  engine::Ref<Quillmark::SuccessUI> ui;
   engine::Ref<Quillmark::ClaimArcController> arc;
 };
 

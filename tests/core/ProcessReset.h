@@ -25,6 +25,8 @@
 #include "core/settings/SettingsAssets.h"
 #include "core/ui/UIManager.h"
 #include "economy/CurrencyManager.h"
+#include "economy/ModuleLevelsPort.h"
+#include "economy/RewardedOfferPort.h"
 #include "economy/UserLevel.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
@@ -55,6 +57,8 @@ inline void ResetProcessState() {
   Economy::CurrencyManager::SetInstance(nullptr);
   Core::ILevelEarnings::SetCurrent(nullptr, nullptr);
   Core::CaptureScreenshot::SetRenderer(nullptr);
+  Economy::RewardedOfferPort::Install(nullptr);
+  Economy::ModuleLevelsPort::Install(nullptr);
 
   // The data assets and the store; what reads the store is enabled again from the fresh one.
   Core::LiveValueLibrary::SetInstance(nullptr);

@@ -3,6 +3,7 @@
 #include "app/kit/ScreenStyle.h"
 #include "app/kit/UiBuilder.h"
 #include "app/popups/SettingsPopup.h"
+#include "app/hud/HudData.h"
 #include "app/hud/LiftOffArc.h"
 #include "app/popups/Toast.h"
 #include "app/screens/FailScreen.h"
@@ -14,7 +15,7 @@
 #include "core/ui/UIManager.h"
 #include "economy/AboveBannerStrip.h"
 #include "economy/FailUI.h"
-#include "economy/SuccessUI.h"
+#include "flight/SuccessUI.h"
 #include "flight/LiftOffArcController.h"
 #include "economy/IngameUI.h"
 #include "engine/World.h"
@@ -31,6 +32,8 @@ LevelUi BuildUiSection(engine::World& w, const Quillmark::ClaimArc::ArcSettings&
   made.pregame = screens::BuildPregameScreen(w, uiRoot);
   made.ingame = screens::BuildIngameScreen(w, uiRoot);
   made.settingsPopup = popups::BuildSettingsButtonAndPopup(w, made.ingame.ui->gameObject());
+  made.flightIndicators = hud::BuildFlightIndicators(w, made.ingame.ui->gameObject());
+  made.hudData = hud::BuildHudData(w, made.ingame.ui->gameObject());
   const screens::SuccessScreen success = screens::BuildSuccessScreen(w, uiRoot, arcs.speed, arcs.textFormat);
   made.success = success.ui;
   made.claimArc = success.arc;

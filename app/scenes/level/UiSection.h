@@ -1,7 +1,8 @@
 #pragma once
 // The level's UI, built in this order (the order of the screens' subscriptions):
 //   "Canvas" with "UIRoot", and under it the root screens in state order: Pregame, Ingame (then
-//   the settings popup on its own canvas and its gear button on the in-game screen), Success,
+//   the settings popup on its own canvas and its gear button on the in-game screen, then the
+//   flight's score display and altitude gauge on the in-game screen), Success,
 //   Fail; UIManager on the canvas after the last screen, since it initializes them as it is
 //   created; the upgrade panel on its own canvas; the toast; "CoinFlyCanvas", the parent of the
 //   wallet's flying coins; the lift-off speed arc on its own canvas. The in-game screen's
@@ -11,6 +12,7 @@
 // the coin canvas.
 #include <vector>
 
+#include "app/hud/FlightIndicators.h"
 #include "app/popups/UpgradePanel.h"
 #include "app/screens/SuccessScreen.h"
 #include "app/screens/IngameScreen.h"
@@ -28,6 +30,8 @@ class PopupController;
 class PopupMessage;
 class PregameUI;
 class RootUIBase;
+class HudUI;
+class SuccessUI;
 class UIManager;
 namespace ClaimArc {
 class LiftOffArcController;
@@ -35,7 +39,6 @@ class LiftOffArcController;
 namespace Economy {
 class AboveBannerStrip;
 class FailUI;
-class SuccessUI;
 }
 }  // namespace Quillmark
 
@@ -53,11 +56,13 @@ struct LevelUi {
   engine::Ref<Quillmark::RootUIBase> success, fail;
   engine::Ref<Quillmark::ClaimArcController> claimArc;  // the success screen's
   engine::Ref<Quillmark::ClaimArc::LiftOffArcController> liftOffArc;
+  engine::Ref<Quillmark::HudUI> hudData;  // the flight HUD's data panel
   engine::Ref<Quillmark::UIManager> uiManager;
   engine::Ref<Quillmark::PopupController> settingsPopup;
   popups::UpgradePanel upgradePanel;
   engine::Ref<Quillmark::PopupMessage> toast;
   engine::Ref<engine::Canvas> coinCanvas;
+  hud::FlightIndicators flightIndicators;  // on the in-game screen, after its own parts
   // Every rectangle of this UI that keeps clear of the banner's strip.
   std::vector<engine::Ref<Quillmark::Economy::AboveBannerStrip>> aboveBanner;
 };

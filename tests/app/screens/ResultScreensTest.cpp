@@ -13,7 +13,7 @@
 #include "core/Managers.h"
 #include "core/SaveManager.h"
 #include "economy/FailUI.h"
-#include "economy/SuccessUI.h"
+#include "flight/SuccessUI.h"
 #include "economy/UpgradePanelController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -71,7 +71,7 @@ TEST_F(ResultScreensTest, TheCountUpsReachWhatTheLevelPaidAfterTheWait) {
   EventManager::OnGameSucceeded.Raise();
   EXPECT_EQ(Text("SuccessScoreText"), "0m");
   EXPECT_EQ(Text("SuccessEarnText"), "0");
-  EXPECT_EQ(Text("SuccessScoreLabel"), "SCORE");
+  EXPECT_EQ(Text("SuccessScoreLabel"), "BEST SCORE") << "a fresh save's first level counts as a beat";
   Frames(2);
   // Changed inside the wait: the count-ups start from what is there when it ends.
   Live("currencyForLevel").SetValue(1234);

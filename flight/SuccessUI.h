@@ -19,12 +19,10 @@ class Label;
 }  // namespace engine
 
 namespace Quillmark {
+
 class ClaimArcController;
 class RocketController;
 class RocketManager;
-}  // namespace Quillmark
-
-namespace Quillmark::Economy {
 
 class SuccessUI : public RootUIBase {
  public:
@@ -75,4 +73,4 @@ class SuccessUI : public RootUIBase {
   Core::SubscriptionSet subscriptions_;
 };
 
-}  // namespace Quillmark::Economy
+}  // namespace Quillmark

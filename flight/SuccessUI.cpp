@@ -1,4 +1,4 @@
-#include "economy/SuccessUI.h"
+#include "flight/SuccessUI.h"
 
 #include "core/EventManager.h"
 #include "core/LongValue.h"
@@ -17,10 +17,11 @@
 #include "flight/ScoreManager.h"
 #include "services/QuillAnalytics.h"
 
-namespace Quillmark::Economy {
+namespace Quillmark {
 
 using Core::EventManager;
 using Core::SaveManager;
+using Economy::CurrencyManager;
 
 namespace {
 
@@ -103,7 +104,7 @@ engine::Routine SuccessUI::ShowScore() {
   // The targets are read now, after the wait: the level's payout is in them by then.
   InstanceManager::Managers* managers = InstanceManager::Managers::instance();
   const ScoreManager* score = managers ? managers->scoreManager.Get() : nullptr;
-  const float height = score ? static_cast<float>(score->Score) : 0.0f;
+  const float height = score ? static_cast<float>(score->Score()) : 0.0f;
   const CurrencyManager* wallet = CurrencyManager::Instance();
   const float dollars =
       wallet && wallet->currencyForLevel ? static_cast<float>(wallet->currencyForLevel->Value()) : 0.0f;
@@ -185,4 +186,4 @@ void SuccessUI::ClaimButton(int multiplier) {
 
 void SuccessUI::PvpClaimButton() { EventManager::OnLevelRetried.Raise(); }
 
-}  // namespace Quillmark::Economy
+}  // namespace Quillmark
