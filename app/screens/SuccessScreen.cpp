@@ -115,17 +115,17 @@ SuccessScreen BuildSuccessScreen(engine::World& w, engine::GameObject* uiRoot, f
 
   // --- the normal panel
   engine::GameObject* panel = ui::Rect(w, "SuccessPanel", go, {.size = {960, 1500}, .position = {0, 40}});
-  ui::Panel(w, "SuccessRibbon", panel, {.anchor = {0.5f, 1.0f}, .size = {900, 170}, .position = {0, -90}},
+  ui::Panel(w, "SuccessRibbon", panel, {.anchor = {0.5f, 1.0f}, .size = {900, 170}, .position = {0, -150}},
             style::kRibbonOrange, 60.0f);
   engine::Label* headline = ui::Text(w, "SuccessHeadline", panel,
-                                     {.anchor = {0.5f, 1.0f}, .size = {880, 170}, .position = {0, -90}},
+                                     {.anchor = {0.5f, 1.0f}, .size = {880, 170}, .position = {0, -150}},
                                      "LEVEL COMPLETE!", 84.0f);
-  engine::Label* scoreLabel = ui::Text(w, "SuccessScoreLabel", panel, {.size = {800, 90}, .position = {0, 530}},
+  engine::Label* scoreLabel = ui::Text(w, "SuccessScoreLabel", panel, {.size = {800, 90}, .position = {0, 490}},
                                        "SCORE", 64.0f, style::kToastYellow);
   engine::Label* score =
-      ui::Text(w, "SuccessScoreText", panel, {.size = {800, 160}, .position = {0, 420}}, "0m", 140.0f);
-  engine::Label* earn = AmountRow(w, "SuccessEarn", panel, 280, style::kCoinGold, "circle", "$", false);
-  engine::Label* diamonds = AmountRow(w, "SuccessDiamond", panel, 160, style::kDiamondCyan, "rounded", "", true);
+      ui::Text(w, "SuccessScoreText", panel, {.size = {800, 160}, .position = {0, 385}}, "0m", 140.0f);
+  engine::Label* earn = AmountRow(w, "SuccessEarn", panel, 255, style::kCoinGold, "circle", "$", false);
+  engine::Label* diamonds = AmountRow(w, "SuccessDiamond", panel, 140, style::kDiamondCyan, "rounded", "", true);
   ClaimArcController* arc = BuildClaimArc(w, panel, arcSpeed, textFormat);
   panel->transform().localScale = glm::vec3(0.0f);
 
