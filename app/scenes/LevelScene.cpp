@@ -83,6 +83,11 @@ void WireFlight(const LevelScene& scene, const LevelSceneSettings& settings) {
     locator->distanceManager = scene.flight.distance;
     locator->scoreManager = scene.flight.score;
   }
+  // The wallet pays the level by the flight's score.
+  if (Quillmark::Economy::CurrencyManager* wallet = scene.managers.wallet.Get()) {
+    engine::Ref<Quillmark::ScoreManager> score = scene.flight.score;
+    wallet->flightScore = [score] { return score ? score->Score() : 0; };
+  }
   // The planet chain sets the pace and the range of the flight; without planets the flight
   // asset's figures stand.
   Quillmark::FlightSettings flight = settings.flight;
@@ -141,7 +146,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   scene.desk = level::BuildDeskSection(w, settings.desk, scene.world.camera.Get());
   scene.flight = level::BuildFlightSection(w, settings);
   scene.planets = level::BuildPlanetsSection(w, settings);
-  scene.ui = level::BuildUiSection(w);
+  scene.ui = level::BuildUiSection(w, settings.arcs);
   scene.managers = level::BuildManagersSection(w, settings);
 
   // --- references between the sections, before the managers wake

@@ -1,5 +1,6 @@
 #include "app/script/ScriptHooks.h"
 
+#include "app/script/ArcProbes.h"
 #include "app/script/AudioProbes.h"
 #include "app/script/CockpitProbes.h"
 #include "app/script/DeskProbes.h"
@@ -26,6 +27,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddIdleRocketProbes(world, probes);
   AddCockpitProbes(world, probes);
   AddScoreCameraProbes(world, probes);
+  AddArcProbes(world, probes);
 }
 
 }  // namespace app::script
