@@ -137,6 +137,8 @@ TEST_F(BootAndRetryTest, DestroyingGameManagerClearsEveryBoundEvent) {
   EXPECT_EQ(Core::GameManager::instance(), nullptr);
   for (auto* e : EventManager::All()) {
     if (e->name == "OnIdleRocketArrive") continue;
+    // Name-only, so the level's idle manager, alive with its scene, keeps its subscription.
+    if (e->name == "OnClaimStateFinished") continue;
     EXPECT_EQ(e->HandlerCount(), 0) << e->name;
   }
   EXPECT_EQ(EventManager::OnIdleRocketArrive.HandlerCount(), 1);
