@@ -2,6 +2,7 @@
 
 #include "app/kit/ScreenStyle.h"
 #include "app/kit/UiBuilder.h"
+#include "app/popups/PlanetsPanel.h"
 #include "app/popups/SettingsPopup.h"
 #include "app/popups/Toast.h"
 #include "app/screens/FailScreen.h"
@@ -32,6 +33,7 @@ LevelUi BuildUiSection(engine::World& w) {
   made.uiManager = canvas->AddComponent<Quillmark::UIManager>(uiRoot);
   made.upgradePanel = popups::BuildUpgradePanel(w);
   made.toast = popups::BuildToast(w);
+  made.planetsPanel = popups::BuildPlanetsPanel(w);
   // Flying coins draw above every screen and never take the pointer.
   made.coinCanvas = ui::MakeCanvas(w, kCoinCanvas, style::kCoinSortOrder)->GetComponent<engine::Canvas>();
   for (engine::GameObject* root : {canvas, made.settingsPopup->enclosingCanvas->gameObject()})

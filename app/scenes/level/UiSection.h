@@ -10,6 +10,7 @@
 // the coin canvas.
 #include <vector>
 
+#include "app/popups/PlanetsPanel.h"
 #include "app/popups/UpgradePanel.h"
 #include "app/screens/IngameScreen.h"
 #include "engine/Ref.h"
@@ -47,6 +48,7 @@ struct LevelUi {
   engine::Ref<Quillmark::PopupController> settingsPopup;
   popups::UpgradePanel upgradePanel;
   engine::Ref<Quillmark::PopupMessage> toast;
+  popups::PlanetsPanel planetsPanel;
   engine::Ref<engine::Canvas> coinCanvas;
   // Every rectangle of this UI that keeps clear of the banner's strip.
   std::vector<engine::Ref<Quillmark::Economy::AboveBannerStrip>> aboveBanner;
