@@ -4,6 +4,7 @@
 #include "app/script/DeskProbes.h"
 #include "app/script/FlightProbes.h"
 #include "app/script/FlowProbes.h"
+#include "app/script/IdleProbes.h"
 #include "app/script/PlanetProbes.h"
 #include "app/script/RunProbes.h"
 #include "app/script/UpgradeProbes.h"
@@ -18,6 +19,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddFlightProbes(world, probes);
   AddUpgradeProbes(world, probes);
   AddPlanetProbes(world, probes);
+  AddIdleProbes(world, probes);
 }
 
 }  // namespace app::script
