@@ -89,10 +89,9 @@ void PlanetsCanvasController::OpenPopup() {
   }
   if (planetVCam_) planetVCam_->priority = 20;
   if (cockpitCanvas) cockpitCanvas->SetEnabled(false);
-  auto& store = engine::PrefsStore::Instance();
-  const int visits = store.GetInt(kVisitCountKey, 0) + 1;
+  const int visits = Core::SaveManager::GetInt(Core::SaveManager::IdlePanelVisitCount, 0) + 1;
   Services::QuillAnalytics::SendEvent("idle_panel_visit", visits);
-  store.SetInt(kVisitCountKey, visits);
+  Core::SaveManager::SetInt(Core::SaveManager::IdlePanelVisitCount, visits);
 }
 
 void PlanetsCanvasController::ClosePopup() {

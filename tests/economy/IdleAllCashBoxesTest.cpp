@@ -178,6 +178,13 @@ TEST_F(IdleAllCashBoxesTest, FillersHaveNoRowAndLongListsScrollFourRowsAtATime) 
   std::vector<bool> running;
   for (const auto& row : list->rows()) running.push_back(row->timerRunning());
   EXPECT_EQ(running, (std::vector<bool>{true, true, true, true, true, false})) << "the rows in view and the next";
+  // Scrolled two rows down: the row above the view joins, the first drops out.
+  engine::RectTransform& content = *list->allCashBoxesMemberParent;
+  content.SetOffsets({content.offsetMin().x, -640.0f + 640.0f}, {content.offsetMax().x, 640.0f});
+  list->ChooseRowTimers();
+  running.clear();
+  for (const auto& row : list->rows()) running.push_back(row->timerRunning());
+  EXPECT_EQ(running, (std::vector<bool>{false, true, true, true, true, true}));
 }
 
 // Regression: the cash-box events are name-only and outlive the bus's teardown, so a row that
