@@ -11,6 +11,7 @@
 #include "economy/IdleManager.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -39,8 +40,16 @@ void AllCashBoxesMember::RefreshBar() {
   const IdleController* idle = IdleOf(planetsData.get(), planetIndex);
   if (!idle) return;
   const RocketStateAndTime s = idle->GetRocketStateAndTime(planetIndex, world().wallClock().Now());
+  const float previous = currentDuration_;
   totalDuration_ = static_cast<float>(idle->Cycle());
   currentDuration_ = static_cast<float>(s.SecondsIntoMission(idle->liftOffSecond, idle->arriveSecond));
+  // The bar came round: a mission ended while the row was in view, and its dollar icon pulses.
+  if (timerRunning_ && currentDuration_ < previous && dollarIcon) {
+    engine::TweenSystem& tweens = engine::Tweens(world());
+    tweens.KillTweensOf(dollarIcon->transform());
+    tweens.Scale(dollarIcon->transform(), 1.8f, 0.1f);
+    tweens.Scale(dollarIcon->transform(), 1.41f, 0.1f).SetDelay(0.2f);
+  }
   if (auto* slider = totalLiftOffArriveDurationSlider.Get()) {
     slider->maxValue = totalDuration_;
     slider->SetValueWithoutNotify(currentDuration_);

@@ -43,6 +43,7 @@ class AllCashBoxesMember : public engine::Component {
   engine::Ref<engine::Image> planetIcon;
   engine::Ref<engine::Button> claimBtn, upgradeButton;
   engine::Ref<engine::Slider> totalLiftOffArriveDurationSlider;
+  engine::Ref<engine::GameObject> dollarIcon;  // pulses when a mission completes in view
 
   // Read by the list and tests.
   int64_t upgradeDollarAmount = 0;

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "app/kit/AddWired.h"
+#include "app/kit/NotReadyAnimation.h"
 #include "app/kit/ScreenStyle.h"
 #include "app/kit/UiBuilder.h"
 #include "economy/AllCashBoxesMember.h"
 #include "economy/IdleAllCashBoxesController.h"
 #include "engine/World.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -43,9 +45,12 @@ engine::Template CashBoxRow() {
     auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
     slider->interactable = false;
     slider->fill = fill->gameObject()->GetComponent<engine::RectTransform>();
+    engine::Image* coin = ui::Panel(w, "CashBoxCoin", row, {.anchor = {0.0f, 0.5f}, .size = {36, 36}, .position = {222, -10}},
+                                    style::kCoinGold, 22.0f, "circle");
+    coin->gameObject()->transform().localScale = glm::vec3(1.41f);
     engine::Label* info = ui::Text(w, "CashBoxInfo", row,
-                                   {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {380, 70}, .position = {200, -10}},
-                                   "", 46.0f);
+                                   {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {380, 70}, .position = {252, -10}},
+                                   "", 40.0f);
     info->alignment = engine::TextAlign::Left;
     engine::Button* claim = ui::Button(w, "CashBoxClaim", row,
                                        {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .size = {260, 110}, .position = {-20, 64}},
@@ -62,6 +67,7 @@ engine::Template CashBoxRow() {
       m.claimBtn = claim;
       m.upgradeButton = upgrade;
       m.totalLiftOffArriveDurationSlider = slider;
+      m.dollarIcon = coin->gameObject();
     });
     engine::Ref<AllCashBoxesMember> ref(member);
     claim->onClick.Add([ref] {
@@ -117,6 +123,12 @@ PlanetsPanel BuildPlanetsPanel(engine::World& w) {
   engine::GameObject* video = ui::Text(w, "ClaimAllVideo", claimAll->gameObject(),
                                        {.anchor = {0.0f, 0.5f}, .size = {100, 100}, .position = {60, 0}}, "\u25B6 x2", 40.0f)
                                   ->gameObject();
+  auto* notReady = claimAll->gameObject()->AddComponent<engine::Animator>();
+  notReady->controller = ui::NotReadyController();
+  engine::GameObject* token = ui::Text(w, "ClaimAllToken", claimAll->gameObject(),
+                                       {.anchor = {0.0f, 0.5f}, .size = {100, 100}, .position = {60, 0}}, "SKIP", 36.0f)
+                                  ->gameObject();
+  token->SetActive(false);
   engine::Button* close = ui::Button(w, "ClosePlanets", body,
                                      {.anchor = {0.5f, 0.0f}, .size = {260, 130}, .position = {330, 110}}, "CLOSE",
                                      style::kCloseRed, 50.0f);
@@ -128,6 +140,8 @@ PlanetsPanel BuildPlanetsPanel(engine::World& w) {
     c.panel = body;
     c.claimAllTotalAmountText = total;
     c.rewardedDefaultPanel = video;
+    c.rewardedSkipItPanel = token;
+    c.notReadyAnimator = notReady;
   });
   Quillmark::PlanetsCanvasController* controller =
       AddWired<Quillmark::PlanetsCanvasController>(canvas, [&](Quillmark::PlanetsCanvasController& c) {
