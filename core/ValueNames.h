@@ -25,7 +25,8 @@
   X(Float, remoteNoThanksDelay, "the claim arc")                                                  \
   X(Float, speedArcMinValue, "the lift-off arc")                                                  \
   X(Float, speedArcMaxValue, "the lift-off arc")                                                  \
-  X(Bool, remoteIsHighTemperatureSpeedFuelDataOn, "the flight HUD's data panel")
+  X(Bool, remoteIsHighTemperatureSpeedFuelDataOn, "the flight HUD's data panel")                  \
+  X(Integer, remoteCashBoxCapacityMultiplier, "the idle economy")
 
 // X(getter, name, holder): getter is Int, Float or Long.
 #define QUILLMARK_LIVE_VALUES_ASKED(X)                                                            \

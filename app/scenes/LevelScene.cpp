@@ -12,6 +12,8 @@
 #include "economy/CurrencyManager.h"
 #include "economy/DiamondIncomeUpgrade.h"
 #include "economy/DollarIncomeUpgrade.h"
+#include "world/IdleAllCashBoxesController.h"
+#include "world/IdleManager.h"
 #include "engine/World.h"
 #include "flight/BoostSliderController.h"
 #include "flight/CameraController.h"
@@ -21,6 +23,7 @@
 #include "flight/ScoreManager.h"
 #include "services/AdsManager.h"
 #include "world/PlanetManager.h"
+#include "world/PlanetsCanvasController.h"
 #include "world/PlanetsData.h"
 
 namespace app {
@@ -137,6 +140,16 @@ void WireCockpit(const LevelScene& scene, const LevelSceneSettings& settings) {
   }
 }
 
+// The planets panel and its cash-box list read the planet chain and the cap's remote multiplier.
+void WireIdleEconomy(const LevelScene& scene, const LevelSceneSettings& settings) {
+  const auto* multiplier = scene.managers.idle ? scene.managers.idle->remoteCashBoxCapacityMultiplier : nullptr;
+  if (auto* panel = scene.ui.planetsPanel.canvas.Get()) panel->planetsData = settings.planets;
+  if (auto* list = scene.ui.planetsPanel.cashBoxes.Get()) {
+    list->planetsData = settings.planets;
+    list->remoteCashBoxCapacityMultiplier = multiplier;
+  }
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
@@ -157,6 +170,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   WireEconomyData(scene, settings);
   WirePlanets(scene, settings);
   WireCockpit(scene, settings);
+  WireIdleEconomy(scene, settings);
   scene.managers.Activate();
   return scene;
 }

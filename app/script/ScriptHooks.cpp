@@ -7,6 +7,7 @@
 #include "app/script/FlightProbes.h"
 #include "app/script/FlowProbes.h"
 #include "app/script/IdleRocketProbes.h"
+#include "app/script/IdleProbes.h"
 #include "app/script/PlanetProbes.h"
 #include "app/script/RunProbes.h"
 #include "app/script/ScoreCameraProbes.h"
@@ -28,6 +29,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddCockpitProbes(world, probes);
   AddScoreCameraProbes(world, probes);
   AddArcProbes(world, probes);
+  AddIdleProbes(world, probes);
 }
 
 }  // namespace app::script

@@ -8,6 +8,8 @@
 #include "core/haptics/VibrationManager.h"
 #include "economy/CoinFly.h"
 #include "economy/CurrencyManager.h"
+#include "world/IdleManager.h"
+#include "core/RemoteValueLibrary.h"
 #include "engine/World.h"
 #include "flight/ClaimArcController.h"
 #include "services/AdsManager.h"
@@ -77,6 +79,10 @@ LevelManagers BuildManagersSection(engine::World& w, const LevelSceneSettings& s
   WireCoinFly(*made.coinFly, settings);
   made.vibration = BuildVibrationManager(w, go, settings.hapticClips);
   made.managers->vibrationManager = made.vibration;
+  made.idle = go->AddComponent<Quillmark::Economy::IdleManager>();
+  made.idle->planetsData = settings.planets;
+  made.idle->remoteCashBoxCapacityMultiplier = &Quillmark::Core::RemoteValueLibrary::Instance().Get(
+      Quillmark::Core::RemoteNames::remoteCashBoxCapacityMultiplier);
   return made;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/kit/ScreenStyle.h"
 #include "app/kit/UiBuilder.h"
+#include "app/popups/PlanetsPanel.h"
 #include "app/popups/SettingsPopup.h"
 #include "app/hud/HudData.h"
 #include "app/hud/LiftOffArc.h"
@@ -42,6 +43,7 @@ LevelUi BuildUiSection(engine::World& w, const Quillmark::ClaimArc::ArcSettings&
   made.uiManager = canvas->AddComponent<Quillmark::UIManager>(uiRoot);
   made.upgradePanel = popups::BuildUpgradePanel(w);
   made.toast = popups::BuildToast(w);
+  made.planetsPanel = popups::BuildPlanetsPanel(w);
   // Flying coins draw above every screen and never take the pointer.
   made.coinCanvas = ui::MakeCanvas(w, kCoinCanvas, style::kCoinSortOrder)->GetComponent<engine::Canvas>();
   made.liftOffArc = hud::BuildLiftOffArc(w, arcs);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/hud/FlightIndicators.h"
+#include "app/popups/PlanetsPanel.h"
 #include "app/popups/UpgradePanel.h"
 #include "app/screens/CockpitCanvas.h"
 #include "app/screens/SuccessScreen.h"
@@ -65,6 +66,7 @@ struct LevelUi {
   engine::Ref<Quillmark::PopupController> settingsPopup;
   popups::UpgradePanel upgradePanel;
   engine::Ref<Quillmark::PopupMessage> toast;
+  popups::PlanetsPanel planetsPanel;
   engine::Ref<engine::Canvas> coinCanvas;
   hud::FlightIndicators flightIndicators;  // on the in-game screen, after its own parts
   // Every rectangle of this UI that keeps clear of the banner's strip.
