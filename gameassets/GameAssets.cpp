@@ -38,6 +38,8 @@ const AssetFile kFiles[] = {
      [](engine::DataFile& f, GameAssets& a) { a.economy = Economy::EconomyData::Load(f); }},
     {"ads.json",
      [](engine::DataFile& f, GameAssets& a) { a.mediation = platform::MediationSettings::Load(f, "", ""); }},
+    {CollectablesData::kFileName,
+     [](engine::DataFile& f, GameAssets& a) { a.collectables = CollectablesData::Load(f); }},
 };
 
 void ReadPlanets(const std::filesystem::path& folder, GameAssets& assets, engine::DataCheck& report) {

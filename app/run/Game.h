@@ -28,6 +28,9 @@ class Game {
   bool Setup(std::string& error);
   engine::World& world() { return *world_; }
   ScriptProbes& probes() { return probes_; }
+  // The hand-driven clock of a headless run (null in a window), which the run's loop advances a
+  // step before each frame; tests that drive frames advance it the same way.
+  engine::ManualClock* headlessClock() { return manualClock_.get(); }
 
  private:
   int CheckData();

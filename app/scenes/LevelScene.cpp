@@ -21,6 +21,7 @@
 #include "services/AdsManager.h"
 #include "world/PlanetManager.h"
 #include "world/PlanetsData.h"
+#include "world/CollectableSpawner.h"
 
 namespace app {
 
@@ -118,6 +119,16 @@ void WirePlanets(const LevelScene& scene, const LevelSceneSettings& settings) {
   if (scene.managers.managers) scene.managers.managers->planetManager = scene.planets.planetManager;
 }
 
+// The spawner reads the planet chain for its rows; it and the screen effects' volume are the
+// scene's Managers.collectableSpawner and Managers.postprocess.
+void WireCollectables(const LevelScene& scene, const LevelSceneSettings& settings) {
+  if (Quillmark::CollectableSpawner* spawner = scene.collectables.spawner.Get()) spawner->planetsData = settings.planets;
+  if (Quillmark::InstanceManager::Managers* locator = scene.managers.managers.Get()) {
+    locator->collectableSpawner = scene.collectables.spawner;
+    locator->postprocess = scene.collectables.postprocess;
+  }
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
@@ -129,6 +140,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   scene.planets = level::BuildPlanetsSection(w, settings);
   scene.ui = level::BuildUiSection(w);
   scene.managers = level::BuildManagersSection(w, settings);
+  scene.collectables = level::BuildCollectablesSection(w, settings);
 
   // --- references between the sections, before the managers wake
   WireWalletToCounters(scene.managers, scene.ui);
@@ -137,6 +149,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   WireFlight(scene, settings);
   WireEconomyData(scene, settings);
   WirePlanets(scene, settings);
+  WireCollectables(scene, settings);
   scene.managers.Activate();
   return scene;
 }

@@ -7,6 +7,7 @@
 #include "app/script/PlanetProbes.h"
 #include "app/script/RunProbes.h"
 #include "app/script/UpgradeProbes.h"
+#include "app/script/CollectableProbes.h"
 
 namespace app::script {
 
@@ -18,6 +19,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddFlightProbes(world, probes);
   AddUpgradeProbes(world, probes);
   AddPlanetProbes(world, probes);
+  AddCollectableProbes(world, probes);
 }
 
 }  // namespace app::script

@@ -13,6 +13,7 @@
 #include "economy/LevelPayout.h"
 #include "flight/FlightSettings.h"
 #include "flight/SkillDataSO.h"
+#include "world/CollectablesData.h"
 #include "world/PlanetsData.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ struct LevelSceneSettings {
   // none leaves the planets section without planets.
   std::shared_ptr<const Quillmark::PlanetsData> planets;
   std::shared_ptr<const Quillmark::SkillDataSO> skills;
+  // The box rows' numbers (collectables.json).
+  Quillmark::CollectablesData collectables;
 };
 
 }  // namespace app
