@@ -47,6 +47,11 @@ void AddCollectableProbes(engine::World&, ScriptProbes& probes) {
     const Quillmark::CollectableSpawner* s = Spawner();
     return s ? std::to_string(s->collections()) : "none";
   });
+  // The slot of the last collection ("none" before any).
+  probes.Add("collectables.lastSlot", [](engine::World&, const std::string&) -> std::string {
+    const Quillmark::CollectableSpawner* s = Spawner();
+    return s && s->lastCollectedIndex() >= 0 ? std::to_string(s->lastCollectedIndex()) : "none";
+  });
   // The message of the last collection ("none" before any).
   probes.Add("collectables.message", [](engine::World&, const std::string&) -> std::string {
     const Quillmark::CollectableSpawner* s = Spawner();
@@ -57,7 +62,7 @@ void AddCollectableProbes(engine::World&, ScriptProbes& probes) {
   // collectableBox.N: where slot N stands, "x y" to one decimal, for steering.
   probes.Add("collectableBox.", [](engine::World&, const std::string& key) -> std::string {
     const Quillmark::CollectableSpawner* s = Spawner();
-    const std::string index = key.substr(std::string("collectableBox.").size());
+    const std::string& index = key;  // what follows "collectableBox."
     if (!s || index.size() != 1 || index[0] < '0' || index[0] > '5') return "none";
     const Quillmark::CollectableBase* slot = s->collectables[index[0] - '0'].Get();
     if (!slot) return "none";
