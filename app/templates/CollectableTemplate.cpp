@@ -75,9 +75,10 @@ class ArrowLayout : public engine::Component {
   }
 
  private:
-  static constexpr float kArrowRadius = 120.0f;
-  static constexpr float kIconRadius = 195.0f;
-  static constexpr float kTextRadius = 262.0f;
+  // Canvas units from the rocket's middle: the arrow clear of the hull, then the icon, then the text.
+  static constexpr float kArrowRadius = 330.0f;
+  static constexpr float kIconRadius = 420.0f;
+  static constexpr float kTextRadius = 500.0f;
 };
 
 }  // namespace
@@ -108,7 +109,7 @@ Quillmark::CollectableNewIndicator* BuildCollectableArrow(engine::World& w, int 
   canvas->worldSize = {kArrowCanvasSize, kArrowCanvasSize};
   canvasGo->AddComponent<engine::RectTransform>()->Stretch();
   engine::Image* arrow =
-      ui::Panel(w, "Arrow", canvasGo, {.size = {70, 70}, .position = {0, 130}}, Quillmark::CollectableNewIndicator::kWrongColor,
+      ui::Panel(w, "Arrow", canvasGo, {.size = {80, 80}, .position = {0, 330}}, Quillmark::CollectableNewIndicator::kWrongColor,
                 0.0f, "arrow");
   arrow->raycastTarget = false;
   auto* indicator = root->AddComponent<Quillmark::CollectableNewIndicator>();
@@ -117,13 +118,13 @@ Quillmark::CollectableNewIndicator* BuildCollectableArrow(engine::World& w, int 
   for (int t = 0; t < Quillmark::kCollectableTypeCount; ++t) {
     const auto type = static_cast<CollectableType>(t);
     engine::Image* icon = ui::Panel(w, std::string("Icon") + Quillmark::NameOf(type), canvasGo,
-                                    {.size = {80, 80}, .position = {0, 205}}, glm::vec4(1.0f));
+                                    {.size = {90, 90}, .position = {0, 420}}, glm::vec4(1.0f));
     icon->icon = art::CollectableIconId(w, type);
     icon->raycastTarget = false;
     icon->gameObject()->SetActive(false);
     indicator->collectableIcons[t] = icon->gameObject();
   }
-  indicator->_distanceTxt = ui::Text(w, "Distance", canvasGo, {.size = {220, 60}, .position = {0, 272}}, "", 44.0f);
+  indicator->_distanceTxt = ui::Text(w, "Distance", canvasGo, {.size = {240, 70}, .position = {0, 500}}, "", 56.0f);
   auto* layout = root->AddComponent<ArrowLayout>();
   layout->canvas = canvasGo;
   layout->arrow = arrow->gameObject()->GetComponent<engine::RectTransform>();

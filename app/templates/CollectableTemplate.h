@@ -18,8 +18,8 @@ namespace app::templates {
 inline constexpr const char* kCollectable = "Collectable";
 inline constexpr const char* kCollectableIndicator = "CollectableIndicator";
 // The arrow's canvas: reference units and how big one is in the world.
-inline constexpr float kArrowCanvasSize = 600.0f;
-inline constexpr float kArrowCanvasUnit = 0.02f;
+inline constexpr float kArrowCanvasSize = 1100.0f;
+inline constexpr float kArrowCanvasUnit = 0.008f;
 
 Quillmark::CollectableBase* BuildCollectableSlot(engine::World& w, int index);
 Quillmark::CollectableNewIndicator* BuildCollectableArrow(engine::World& w, int index);
