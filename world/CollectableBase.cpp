@@ -6,6 +6,7 @@
 #include "core/audio/AudioManager.h"
 #include "desk/HeatShieldController.h"
 #include "engine/World.h"
+#include "flight/CameraController.h"
 #include "engine/tween/TweenSystem.h"
 #include "flight/RocketController.h"
 #include "world/CollectableBoxesUIController.h"
@@ -79,6 +80,8 @@ void CollectableBase::FlyIntoRocket() {
 
 void CollectableBase::Announce(const char* message, bool vipClip) {
   lastMessage_ = message;
+  if (auto* managers = InstanceManager::Managers::instance())
+    if (CameraController* rig = managers->cameraController.Get()) rig->Collect(lastMessage_);
   if (AudioManager* audio = AudioManager::Instance())
     audio->PlaySound(vipClip ? audio->clips.collectVipBox : audio->clips.collectBox, 1.0f, 1.0f, false);
 }

@@ -61,8 +61,8 @@ class CollectableBase : public engine::Component {
   void OnRocketSpawnedHandler(RocketController* rc);
   void OnPvpModeHandler(bool pvp);
 
-  // The message shown for the last collection ("" for the high-score pickups), until the camera
-  // rig shows it itself.
+  // The message the camera rig was asked to show for the last collection ("" for the high-score
+  // pickups).
   const std::string& lastMessage() const { return lastMessage_; }
 
  protected:

@@ -95,7 +95,12 @@ void CollectableNewIndicator::Update() {
   if (Checking()) Calculate();
 }
 
-float CollectableNewIndicator::DistanceFactor() const { return isHighScoreMode ? scoreMultiplier : kDistanceFactor; }
+float CollectableNewIndicator::DistanceFactor() const {
+  if (!isHighScoreMode) return kDistanceFactor;
+  // The high-score mode's metres are the score's: the keeper's multiplier.
+  const ScoreManager* keeper = scoreManager.Get();
+  return keeper ? keeper->scoreMultiplier : kDistanceFactor;
+}
 
 void CollectableNewIndicator::DistanceText(float distance, float factor, std::string& out) {
   char buf[24];

@@ -68,10 +68,6 @@ class CollectableNewIndicator : public engine::Component {
   void OnHighScoreModeHandler(bool active);
   void OnPvpModeHandler(bool pvp);
 
-  // The high-score mode's metres per unit: the score keeper's multiplier. Until the keeper
-  // carries its multiplier the scene leaves 1 here.
-  float scoreMultiplier = 1.0f;
-
   // What the last check saw.
   bool isCorrect = false;
   bool isCollected = false;

@@ -9,6 +9,7 @@
 #include "engine/Mathf.h"
 #include "engine/World.h"
 #include "engine/tween/TweenSystem.h"
+#include "flight/CameraController.h"
 #include "flight/RocketController.h"
 #include "flight/RocketManager.h"
 #include "world/CollectableBase.h"
@@ -71,6 +72,8 @@ void CollectableSpawner::Apply(const CollectablesData& data) {
   toleranceAngle = data.toleranceAngle;
   collectableImpactMulti = data.collectableImpactMulti;
 }
+
+void CollectableSpawner::Awake() { random_.Seed(world().random.seed() ^ 0x9E3779B97F4A7C15ull); }
 
 void CollectableSpawner::OnEnable() {
   subscriptions_.Add(EventManager::OnHighScoreMode, {this, &CollectableSpawner::OnHighScoreModeHandler});
@@ -147,7 +150,7 @@ void CollectableSpawner::CalculatePositionAndInitCollectables() {
   const int count = std::clamp(collectableCount, CollectablesData::kMinCount, kPoolSize);
   offset = spawnAreaLength / static_cast<float>(count - 1);
   // 6.
-  engine::Random& random = world().random;
+  engine::Random& random = random_;
   for (int i = 0; i < count; ++i) {
     const float jitter = random.Range(-kJitterShare * offset, kJitterShare * offset);
     collectablePositions[i] = glm::vec3(leftPosition.x + offset * static_cast<float>(i) + jitter, offsetFromRocket, 0.0f);
@@ -219,6 +222,7 @@ void CollectableSpawner::Effect(bool isEnable) {
   effectActive = true;
   effectReturned_ = 0;
   effectDone_ = 0;
+  if (CameraController* rig = managers->cameraController.Get()) rig->LiftOffShake();
   engine::TweenSystem& tweens = engine::Tweens(world());
   engine::Ref<engine::PostProcessVolume> vol(volume);
   engine::Ref<CollectableSpawner> self(this);

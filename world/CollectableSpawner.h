@@ -15,6 +15,7 @@
 
 #include "core/SubscriptionSet.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/tween/TweenHandle.h"
@@ -90,6 +91,7 @@ class CollectableSpawner : public engine::Component {
   void HighscoreModePhaseHeight();
   void Effect(bool isEnable);
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
@@ -107,6 +109,10 @@ class CollectableSpawner : public engine::Component {
   int effectReturned_ = 0;  // effect parts already sent back toward 0 (bits)
   int effectDone_ = 0;      // effect parts back at 0 (bits)
 
+  // The rows' draws (jitter, pickups, the VIP slot), seeded from the world's seed without
+  // drawing from the world's generator: rows laid out at each spawn leave the desk's draws as
+  // they were.
+  engine::Random random_;
   int rowsLaidOut_ = 0;
   int collections_ = 0;
   int lastCollected_ = -1;

@@ -3,6 +3,7 @@
 #include "app/templates/RocketTemplate.h"
 #include "core/Managers.h"
 #include "core/audio/AudioManager.h"
+#include "desk/CockpitManager.h"
 #include "desk/DeskController.h"
 #include "desk/InputManager.h"
 #include "economy/AboveBannerStrip.h"
@@ -74,7 +75,7 @@ void WireDeskToManagers(const LevelScene& scene) {
 // builds its rockets and pads with the flight's templates.
 void WireFlight(const LevelScene& scene, const LevelSceneSettings& settings) {
   if (Quillmark::CameraController* rig = scene.desk.cameraController.Get())
-    rig->cameraOffset = settings.flight.cameraOffset;
+    rig->SetSettings(settings.flight.camera);
   if (Quillmark::InstanceManager::Managers* locator = scene.managers.managers.Get()) {
     locator->distanceManager = scene.flight.distance;
     locator->scoreManager = scene.flight.score;
@@ -119,6 +120,15 @@ void WirePlanets(const LevelScene& scene, const LevelSceneSettings& settings) {
   if (scene.managers.managers) scene.managers.managers->planetManager = scene.planets.planetManager;
 }
 
+// The cockpit draws its free offers from the module catalogue (icons) and the current planet's
+// level cap.
+void WireCockpit(const LevelScene& scene, const LevelSceneSettings& settings) {
+  if (Quillmark::CockpitManager* cockpit = scene.ui.cockpit.cockpit.Get()) {
+    cockpit->moduleData = settings.desk.modules;
+    cockpit->planetsData = settings.planets;
+  }
+}
+
 // The spawner reads the planet chain for its rows; it and the screen effects' volume are the
 // scene's Managers.collectableSpawner and Managers.postprocess.
 void WireCollectables(const LevelScene& scene, const LevelSceneSettings& settings) {
@@ -149,6 +159,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   WireFlight(scene, settings);
   WireEconomyData(scene, settings);
   WirePlanets(scene, settings);
+  WireCockpit(scene, settings);
   WireCollectables(scene, settings);
   scene.managers.Activate();
   return scene;

@@ -89,10 +89,11 @@ TEST_F(CollectableSpawnerTest, EachModeGetsItsRows) {
 TEST_F(CollectableSpawnerTest, HighScoreFlightsLayOutFiftyRowsAndNoMore) {
   Save("LiftOff", 1);
   StartLevel();
+  const int before = spawner().rowsLaidOut();  // the spawn's normal row
   BeginRows(true);
   for (int i = 0; i < 60; ++i) spawner().CalculatePositionAndInitCollectables();
   EXPECT_EQ(spawner().currentPhase, 50);
-  EXPECT_EQ(spawner().rowsLaidOut(), 50);
+  EXPECT_EQ(spawner().rowsLaidOut() - before, 50);
 }
 
 TEST_F(CollectableSpawnerTest, TheRaceTouchesNoSlotAndAPlanetWithoutRowsGetsNone) {

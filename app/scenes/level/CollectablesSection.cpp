@@ -22,6 +22,11 @@ LevelCollectables BuildCollectablesSection(engine::World& w, const LevelSceneSet
     spawner->collectables[i] = made.slots[i];
     spawner->collectableNewIndicators[i] = made.arrows[i];
   }
+  // Slots past a row's count never hold a box: off from the start, as every row leaves them.
+  for (int i = settings.collectables.collectableCount; i < Quillmark::CollectablesData::kPoolSize; ++i) {
+    made.slots[i]->gameObject()->SetActive(false);
+    made.arrows[i]->gameObject()->SetActive(false);
+  }
   made.counters = hud::BuildBoxCounters(w);
   made.postprocess = w.CreateObject("PostProcessVolume")->AddComponent<engine::PostProcessVolume>();
   return made;
