@@ -10,6 +10,8 @@
 
 #include "engine/render/PostProcessVolume.h"
 #include "core/audio/AudioManager.h"
+#include "engine/ui/Label.h"
+#include "flight/ScoreManager.h"
 #include "tests/world/CollectablesFixture.h"
 
 using namespace Quillmark;
@@ -85,6 +87,18 @@ TEST_F(CollectionTest, TheArrowIsGreenOnlyStrictlyInsideTheToleranceAndHidesPast
   CheckAt({20, -40, 0});
   EXPECT_TRUE(arrow(0).isHidden);
   EXPECT_EQ(arrow(0).transform().localScale, glm::vec3(0.0f));
+}
+
+TEST_F(CollectionTest, TheDistanceTextReadsMetresOrTheHighScoreMultiplier) {
+  Fly();
+  rocket().isRocketFlying = false;  // only the checks this test runs
+  CheckAt({0, 12.3f, 0});
+  EXPECT_EQ(arrow(0).distanceText(), "61m");
+  EXPECT_EQ(arrow(0)._distanceTxt->text, "61m");
+  EventManager::OnHighScoreMode.Raise(true);
+  locator().scoreManager->scoreMultiplier = 0.5f;
+  CheckAt({0, 20.0f, 0});
+  EXPECT_EQ(arrow(0).distanceText(), "10m");
 }
 
 TEST_F(CollectionTest, EachTypeCreditsItsReward) {
