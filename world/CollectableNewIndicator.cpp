@@ -62,6 +62,11 @@ void CollectableNewIndicator::Show() {
   isHidden = false;
 }
 
+void CollectableNewIndicator::Detach() {
+  transform().SetParent(nullptr);
+  Hide();
+}
+
 void CollectableNewIndicator::Init(float tolerance, CollectableBase* collectable, RocketController* rc) {
   isCollected = false;
   Show();

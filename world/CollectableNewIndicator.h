@@ -54,6 +54,8 @@ class CollectableNewIndicator : public engine::Component {
   void Calculate();
   void Hide();
   void Show();
+  // Leaves the rocket (hidden, at the scene's root), so a rocket torn down takes no arrow with it.
+  void Detach();
 
   // "NNm": distance x factor, cut toward zero, into `out` (its storage reused).
   static void DistanceText(float distance, float factor, std::string& out);

@@ -80,6 +80,12 @@ void CollectableSpawner::OnEnable() {
   subscriptions_.Add(EventManager::OnPvpMode, {this, &CollectableSpawner::OnPvpModeHandler});
   subscriptions_.Add(EventManager::OnFuelEmpty, {this, &CollectableSpawner::OnFuelEmptyHandler});
   subscriptions_.Add(EventManager::OnCollectableCollected, {this, &CollectableSpawner::OnCollectableCollectedHandler});
+  subscriptions_.Add(EventManager::OnRocketEquipped, {this, &CollectableSpawner::OnRocketEquippedHandler});
+}
+
+void CollectableSpawner::OnRocketEquippedHandler(bool) {
+  for (auto& arrow : collectableNewIndicators)
+    if (CollectableNewIndicator* a = arrow.Get()) a->Detach();
 }
 
 void CollectableSpawner::OnDisable() { subscriptions_.Clear(); }

@@ -100,6 +100,10 @@ class CollectableSpawner : public engine::Component {
   void OnPvpModeHandler(bool pvp);
   void OnFuelEmptyHandler(RocketController* rc);
   void OnCollectableCollectedHandler(int index);
+  // Another model replaces the player's rocket: the arrows ride on its fuel tank and would be
+  // destroyed with it, leaving every later row without arrows. They step off first; the new
+  // rocket's first row puts them on it.
+  void OnRocketEquippedHandler(bool equippedInShop);
 
  private:
   void InitSlot(int i, CollectableType type, int phase, glm::vec3 at, float impact);

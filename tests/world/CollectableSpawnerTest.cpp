@@ -161,6 +161,21 @@ TEST_F(CollectableSpawnerTest, TheFirstFlightMeetsABoxAtThirtyThenANewRowOnceAbo
   w().time.timeScale = 1.0f;
 }
 
+TEST_F(CollectableSpawnerTest, ARocketReplacedByAnotherModelTakesNoArrowWithIt) {
+  Save("LiftOff", 1);
+  StartLevel();
+  BeginRows();
+  engine::Ref<RocketController> old(&rocket());
+  ASSERT_EQ(arrow(0).transform().parent(), &old->fuelTank->transform());
+  EventManager::OnRocketEquipped.Raise(false);  // the new-rocket popup's equip
+  Frames(3);
+  ASSERT_FALSE(old) << "the old rocket is gone";
+  for (int i = 0; i < Spawner::kPoolSize; ++i) ASSERT_TRUE(spawner().collectableNewIndicators[i]) << "arrow " << i;
+  // The new rocket's spawn lays out its first row and puts the arrows on it.
+  EXPECT_EQ(arrow(0).transform().parent(), &rocket().fuelTank->transform());
+  EXPECT_FALSE(arrow(0).isHidden);
+}
+
 TEST_F(CollectableSpawnerTest, ARowPassedByTheRocketBringsTheNext) {
   Save("LiftOff", 1);
   StartLevel();
