@@ -44,12 +44,12 @@ engine::Ref<Quillmark::CollectableBoxesUIController> BuildBoxCounters(engine::Wo
   engine::GameObject* canvas = ui::MakeCanvas(w, kBoxCountersCanvas, kSortOrder);
   canvas->AddComponent<engine::RectTransform>()->Stretch();
   engine::Label* caption = ui::Text(w, "PreLiftOffGroup", canvas,
-                                    {.anchor = {0, 1}, .pivot = {0, 1}, .size = {480, 50}, .position = {36, -300}},
+                                    {.anchor = {0, 1}, .pivot = {0, 1}, .size = {480, 50}, .position = {36, -188}},
                                     "BOXES FOR YOUR DESK", 34.0f, style::kWhite);
   caption->alignment = engine::TextAlign::Left;
   caption->gameObject()->SetActive(false);
-  const Pill loot = MakePill(w, kLootBoxCounter, canvas, {36, -355}, Quillmark::CollectableType::LootBox, style::kWhite);
-  const Pill vip = MakePill(w, kVipBoxCounter, canvas, {282, -355}, Quillmark::CollectableType::VipLootBox, style::kCoinGold);
+  const Pill loot = MakePill(w, kLootBoxCounter, canvas, {36, -240}, Quillmark::CollectableType::LootBox, style::kWhite);
+  const Pill vip = MakePill(w, kVipBoxCounter, canvas, {282, -240}, Quillmark::CollectableType::VipLootBox, style::kCoinGold);
   auto* widget = canvas->AddComponent<Quillmark::CollectableBoxesUIController>();
   widget->currentLootBoxTxt = loot.count;
   widget->currentVIPBoxTxt = vip.count;
