@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/hud/BoxCounters.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Label.h"
 #include "tests/world/CollectablesFixture.h"
 
@@ -88,7 +89,8 @@ TEST_F(BoxCountersTest, ARetryWhileTheHideIsPendingLeavesTheNewSceneItsOwn) {
   Seconds(1.0);
   engine::Ref<CollectableBoxesUIController> old(&widget());
   ASSERT_TRUE(old->hidePending());
-  EventManager::OnLevelRetried.Raise();
+  // The result screen's retry, raised inside a frame as the game raises it.
+  engine::After(w(), 0.0f, [] { EventManager::OnLevelRetried.Raise(); });
   Frames(3);
   ASSERT_FALSE(old) << "the old scene is gone";
   CollectableBoxesUIController& fresh = widget();
