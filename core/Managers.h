@@ -21,8 +21,11 @@ class SagaMapController;
 class SellButton;
 class PVPManager;
 class IdleRocketLiftOffController;
-class PostProcessVolume;
 }  // namespace Quillmark
+
+namespace engine {
+class PostProcessVolume;
+}
 
 namespace Quillmark::InstanceManager {
 
@@ -47,7 +50,7 @@ class Managers : public engine::Component {
   engine::Ref<PVPManager> pvpManager;
   bool eventLogs = false;  // kept for the scene wiring; nothing reads it
   engine::Ref<IdleRocketLiftOffController> idleRocketLiftOffController;
-  engine::Ref<PostProcessVolume> postprocess;
+  engine::Ref<engine::PostProcessVolume> postprocess;  // the scene's screen effects
 
   void Awake() override;
   void OnDestroy() override;

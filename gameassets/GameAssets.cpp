@@ -39,6 +39,8 @@ const AssetFile kFiles[] = {
     {"ads.json",
      [](engine::DataFile& f, GameAssets& a) { a.mediation = platform::MediationSettings::Load(f, "", ""); }},
     {ClaimArc::ArcSettings::kFileName, [](engine::DataFile& f, GameAssets& a) { a.arcs = ClaimArc::ArcSettings::Load(f); }},
+    {CollectablesData::kFileName,
+     [](engine::DataFile& f, GameAssets& a) { a.collectables = CollectablesData::Load(f); }},
 };
 
 void ReadPlanets(const std::filesystem::path& folder, GameAssets& assets, engine::DataCheck& report) {

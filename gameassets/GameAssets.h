@@ -28,6 +28,7 @@
 #include "flight/ArcSettings.h"
 #include "flight/FlightSettings.h"
 #include "flight/SkillDataSO.h"
+#include "world/CollectablesData.h"
 #include "platform/ads/MediationSettings.h"
 #include "world/PlanetSkies.h"
 #include "world/PlanetsData.h"
@@ -64,6 +65,9 @@ struct GameAssets {
   // catalogue, and the skill list (skills.json).
   std::shared_ptr<const PlanetsData> planets;
   std::shared_ptr<const SkillDataSO> skills;
+  // The box rows: width, boxes per row, VIP rhythm, arrow tolerance, pickup strength
+  // (collectables.json).
+  CollectablesData collectables;
 };
 
 // An asset the layers above the game read themselves (the window's ad overlay, the sound

@@ -29,7 +29,8 @@ class Game {
   bool Setup(std::string& error);
   engine::World& world() { return *world_; }
   ScriptProbes& probes() { return probes_; }
-  // The headless run's frame clock (null in a window), for tests that step frames as Loop does.
+  // The hand-driven clock of a headless run (null in a window), which the run's loop advances a
+  // step before each frame; tests that drive frames advance it the same way.
   engine::ManualClock* headlessClock() { return manualClock_.get(); }
 
  private:

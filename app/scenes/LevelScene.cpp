@@ -25,6 +25,7 @@
 #include "world/PlanetManager.h"
 #include "world/PlanetsCanvasController.h"
 #include "world/PlanetsData.h"
+#include "world/CollectableSpawner.h"
 
 namespace app {
 
@@ -150,6 +151,16 @@ void WireIdleEconomy(const LevelScene& scene, const LevelSceneSettings& settings
   }
 }
 
+// The spawner reads the planet chain for its rows; it and the screen effects' volume are the
+// scene's Managers.collectableSpawner and Managers.postprocess.
+void WireCollectables(const LevelScene& scene, const LevelSceneSettings& settings) {
+  if (Quillmark::CollectableSpawner* spawner = scene.collectables.spawner.Get()) spawner->planetsData = settings.planets;
+  if (Quillmark::InstanceManager::Managers* locator = scene.managers.managers.Get()) {
+    locator->collectableSpawner = scene.collectables.spawner;
+    locator->postprocess = scene.collectables.postprocess;
+  }
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
@@ -161,6 +172,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   scene.planets = level::BuildPlanetsSection(w, settings);
   scene.ui = level::BuildUiSection(w, settings.arcs);
   scene.managers = level::BuildManagersSection(w, settings);
+  scene.collectables = level::BuildCollectablesSection(w, settings);
 
   // --- references between the sections, before the managers wake
   WireWalletToCounters(scene.managers, scene.ui);
@@ -171,6 +183,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   WirePlanets(scene, settings);
   WireCockpit(scene, settings);
   WireIdleEconomy(scene, settings);
+  WireCollectables(scene, settings);
   scene.managers.Activate();
   return scene;
 }

@@ -4,6 +4,7 @@
 // returns the handles it made: the world, the desk, the flight, the planets, the UI and the
 // managers, in that order. This builder calls them and wires the references between them;
 // docs/scenes.md lists every section's objects in order.
+#include "app/scenes/level/CollectablesSection.h"
 #include "app/scenes/level/DeskSection.h"
 #include "app/scenes/level/FlightSection.h"
 #include "app/scenes/level/LevelSceneSettings.h"
@@ -25,6 +26,7 @@ struct LevelScene {
   level::LevelPlanets planets;
   level::LevelUi ui;
   level::LevelManagers managers;
+  level::LevelCollectables collectables;
 };
 
 LevelScene BuildLevelScene(engine::World& world, const LevelSceneSettings& settings);

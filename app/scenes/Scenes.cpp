@@ -49,7 +49,8 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
                            .flight = assets.game.flight,
                            .planets = assets.game.planets,
                            .skills = assets.game.skills,
-                           .arcs = assets.game.arcs};
+                           .arcs = assets.game.arcs,
+                           .collectables = assets.game.collectables};
   world.SetBuildList(
       {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },
        [level](engine::World& w) { BuildLevelScene(w, level); }},

@@ -13,6 +13,7 @@
 #include "app/script/ScoreCameraProbes.h"
 #include "app/script/SideButtonProbes.h"
 #include "app/script/UpgradeProbes.h"
+#include "app/script/CollectableProbes.h"
 
 namespace app::script {
 
@@ -30,6 +31,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddScoreCameraProbes(world, probes);
   AddArcProbes(world, probes);
   AddIdleProbes(world, probes);
+  AddCollectableProbes(world, probes);
 }
 
 }  // namespace app::script

@@ -41,6 +41,7 @@
 #include "platform/ads/MediationSettings.h"
 #include "platform/analytics/MetricsService.h"
 #include "services/AdsManager.h"
+#include "world/CollectableBoxesUIController.h"
 
 namespace testing_support {
 
@@ -52,6 +53,8 @@ inline void ResetProcessState() {
   Core::AdPlayback::OnAnyAdVideoStarted.Clear();
   Core::AdPlayback::OnAnyAdVideoStopped.Clear();
   Services::AdsManager::OnFirstInterstitialFinished.Clear();
+  CollectableBoxesUIController::OnLootBoxChanged().Clear();
+  CollectableBoxesUIController::OnVIPLootBoxChanged().Clear();
 
   // Registrations by raw pointer or interface, and the hooks scenes install.
   Core::SaveToLogs::instance = nullptr;

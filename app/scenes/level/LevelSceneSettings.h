@@ -14,6 +14,7 @@
 #include "flight/ArcSettings.h"
 #include "flight/FlightSettings.h"
 #include "flight/SkillDataSO.h"
+#include "world/CollectablesData.h"
 #include "world/PlanetsData.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ struct LevelSceneSettings {
   std::shared_ptr<const Quillmark::SkillDataSO> skills;
   // The multiplier arcs' numbers (arcs.json).
   Quillmark::ClaimArc::ArcSettings arcs;
+  // The box rows' numbers (collectables.json).
+  Quillmark::CollectablesData collectables;
 };
 
 }  // namespace app

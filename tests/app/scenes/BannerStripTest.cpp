@@ -80,7 +80,7 @@ TEST_F(BannerStripTest, AnAdFreeSaveShowsTheInGameScreenAndItsCounters) {
   EXPECT_TRUE(w().Find(app::screens::kIngameScreen)->GetComponent<engine::Canvas>()->enabled());
   const std::vector<std::string> drawn = DrawnTexts();
   EXPECT_TRUE(Has(drawn, "$")) << "the dollar counter";
-  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "0"), 2) << "both totals";
+  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "0"), 4) << "both totals, and both box counters shown at the start";
   EXPECT_TRUE(Has(drawn, "\u2699")) << "the settings button";
   // The strip is the game's again: no banner, nothing reserved, the screens reach the bottom.
   ASSERT_NE(Banner(), nullptr);

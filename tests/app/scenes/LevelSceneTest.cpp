@@ -63,6 +63,10 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
       {"Canvas", "CurrencyCanvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "PlanetsCanvas",
        "CoinFlyCanvas", "LiftOffArcCanvas", "LiftOffArcCamera", "CockpitCanvas"},  // UI
       {"AdsManager", "InterEventListener", "Managers"},                             // managers
+      {"CollectableSpawner", "Collectable0", "CollectableIndicator0", "Collectable1", "CollectableIndicator1",
+       "Collectable2", "CollectableIndicator2", "Collectable3", "CollectableIndicator3", "Collectable4",
+       "CollectableIndicator4", "Collectable5", "CollectableIndicator5", "BoxCountersCanvas",
+       "PostProcessVolume"},  // collectables
   };
   std::vector<std::string> expected;
   for (const auto& section : sections) expected.insert(expected.end(), section.begin(), section.end());

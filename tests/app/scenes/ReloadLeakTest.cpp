@@ -16,6 +16,7 @@
 #include "core/FlowFixture.h"
 #include "core/InterEventManager.h"
 #include "services/AdsManager.h"
+#include "world/CollectableBoxesUIController.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ class ReloadLeakTest : public FlowFixture {
     counts["AdPlayback::OnAnyAdVideoStarted"] = Core::AdPlayback::OnAnyAdVideoStarted.size();
     counts["AdPlayback::OnAnyAdVideoStopped"] = Core::AdPlayback::OnAnyAdVideoStopped.size();
     counts["AdsManager::OnFirstInterstitialFinished"] = Services::AdsManager::OnFirstInterstitialFinished.size();
+    counts["CollectableBoxesUIController::OnLootBoxChanged"] = CollectableBoxesUIController::OnLootBoxChanged().size();
+    counts["CollectableBoxesUIController::OnVIPLootBoxChanged"] =
+        CollectableBoxesUIController::OnVIPLootBoxChanged().size();
     return counts;
   }
 
@@ -70,6 +74,9 @@ TEST_F(ReloadLeakTest, EveryEventHasAsManyHandlersAfterThreeReloadsAsAfterTheFir
     SCOPED_TRACE(event);
     EXPECT_EQ(after.at(event), count);
   }
+  // The box counters' static actions: the one widget of the live scene, however many came before.
+  EXPECT_EQ(after.at("CollectableBoxesUIController::OnLootBoxChanged"), 1);
+  EXPECT_EQ(after.at("CollectableBoxesUIController::OnVIPLootBoxChanged"), 1);
 }
 
 }  // namespace
