@@ -23,11 +23,11 @@ constexpr int kCockpitSortOrder = 4;
 // The strip of the desk top below the last row of cells, as the level camera shows it (looked
 // at in a windowed run): the buttons keep inside it, so the desk's cells stay free to tap and the
 // bottom row's level labels stay in sight. The banner under it is measured in window pixels, so
-// in a small window it takes more of the screen and the strip is lifted: at 540x960 only about 68
+// in a small window it takes more of the screen and the strip is lifted: at 540x960 only about 66
 // units are left between the banner and the labels, which is what the strip and its one-line
 // captions are sized for.
-constexpr float kStripHeight = 68.0f;
-constexpr glm::vec2 kPanelAt{0.0f, 32.0f};
+constexpr float kStripHeight = 62.0f;
+constexpr glm::vec2 kPanelAt{0.0f, 29.0f};
 constexpr glm::vec2 kSideButton{300.0f, kStripHeight};
 constexpr float kSideX = 372.0f;
 constexpr glm::vec2 kLiftOffSize{330.0f, kStripHeight};
@@ -67,7 +67,7 @@ CockpitCanvas BuildCockpitCanvas(engine::World& w) {
   engine::GameObject* buyObject = buy->gameObject();
   engine::Image* shine =
       ui::Panel(w, "AddModuleShine", buyObject,
-                {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {270, 26}, .position = {0, -6}}, kShine, 13.0f);
+                {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {270, 22}, .position = {0, -5}}, kShine, 11.0f);
   ui::Text(w, "AddModuleCaption", buyObject, {.size = {110, 50}, .position = {-85, 0}}, "BUY", 40.0f);
   // The price after a gold dollar coin, as on the counter.
   engine::Image* coin = ui::Panel(w, "AddPartCostCoin", buyObject,
@@ -83,7 +83,7 @@ CockpitCanvas BuildCockpitCanvas(engine::World& w) {
 
   // --- the launch button
   engine::Button* liftOff =
-      ui::Button(w, kLiftOffButton, panel, {.size = kLiftOffSize}, "LAUNCH", kLaunchOrange, 52.0f);
+      ui::Button(w, kLiftOffButton, panel, {.size = kLiftOffSize}, "LAUNCH", kLaunchOrange, 48.0f);
 
   // --- the free-module button: the best offer's outline behind it, its badge above
   engine::GameObject* addRw = ui::Rect(w, "AddRWModule", panel, {.size = kSideButton, .position = {kSideX, 0}});
@@ -99,20 +99,20 @@ CockpitCanvas BuildCockpitCanvas(engine::World& w) {
       w, "RwTimer", freeObject, {.anchor = {0.5f, 0.0f}, .size = {260, 8}, .position = {0, 5}}, style::kWhite, 4.0f);
   timer->fillMethod = engine::FillMethod::Horizontal;
   engine::Image* icon = ui::Panel(w, "RwModuleIcon", freeObject,
-                                  {.anchor = {0.0f, 0.5f}, .size = {58, 58}, .position = {42, 3}}, style::kWhite);
+                                  {.anchor = {0.0f, 0.5f}, .size = {58, 58}, .position = {42, 2}}, style::kWhite);
   engine::Label* level = ui::Text(
       w, "RwModuleText", freeObject,
-      {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {200, 30}, .position = {80, -2}}, "LVL 1", 28.0f);
+      {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {200, 26}, .position = {80, -2}}, "LVL 1", 26.0f);
   engine::GameObject* video =
       ui::Text(w, "RwDefaultPanel", freeObject,
-               {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {200, 28}, .position = {80, 9}}, "\u25B6 FREE",
-               26.0f)
+               {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {200, 26}, .position = {80, 8}}, "\u25B6 FREE",
+               24.0f)
           ->gameObject();
   engine::GameObject* token =
       ui::Rect(w, "RwSkipItPanel", freeObject,
-               {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {170, 28}, .position = {84, 9}});
+               {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {170, 26}, .position = {84, 8}});
   ui::Panel(w, "RwSkipItBack", token, {.stretch = true}, kTokenGold, 20.0f);
-  ui::Text(w, "RwSkipItText", token, {.stretch = true}, "SKIP IT", 26.0f);
+  ui::Text(w, "RwSkipItText", token, {.stretch = true}, "SKIP IT", 24.0f);
   token->SetActive(false);
   engine::GameObject* badge =
       ui::Panel(w, "BestOffer", addRw, {.anchor = {0.0f, 1.0f}, .size = {110, 32}, .position = {44, 0}},
