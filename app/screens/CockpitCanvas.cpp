@@ -21,9 +21,13 @@ namespace {
 // Under the sell button (5), which takes the middle of the same strip while a module is held.
 constexpr int kCockpitSortOrder = 4;
 // The strip of the desk top below the last row of cells, as the level camera shows it (looked
-// at in a windowed run): the buttons keep inside it, so the desk's cells stay free to tap.
-constexpr float kStripHeight = 100.0f;
-constexpr glm::vec2 kPanelAt{0.0f, 56.0f};
+// at in a windowed run): the buttons keep inside it, so the desk's cells stay free to tap and the
+// bottom row's level labels stay in sight. The banner under it is measured in window pixels, so
+// in a small window it takes more of the screen and the strip is lifted: at 540x960 only about 66
+// units are left between the banner and the labels, which is what the strip and its one-line
+// captions are sized for.
+constexpr float kStripHeight = 62.0f;
+constexpr glm::vec2 kPanelAt{0.0f, 29.0f};
 constexpr glm::vec2 kSideButton{300.0f, kStripHeight};
 constexpr float kSideX = 372.0f;
 constexpr glm::vec2 kLiftOffSize{330.0f, kStripHeight};
@@ -63,17 +67,15 @@ CockpitCanvas BuildCockpitCanvas(engine::World& w) {
   engine::GameObject* buyObject = buy->gameObject();
   engine::Image* shine =
       ui::Panel(w, "AddModuleShine", buyObject,
-                {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {270, 40}, .position = {0, -8}}, kShine, 18.0f);
-  ui::Text(w, "AddModuleCaption", buyObject, {.anchor = {0.5f, 1.0f}, .size = {280, 50}, .position = {0, -32}}, "BUY",
-           40.0f);
+                {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {270, 22}, .position = {0, -5}}, kShine, 11.0f);
+  ui::Text(w, "AddModuleCaption", buyObject, {.size = {110, 50}, .position = {-85, 0}}, "BUY", 40.0f);
   // The price after a gold dollar coin, as on the counter.
   engine::Image* coin = ui::Panel(w, "AddPartCostCoin", buyObject,
-                                  {.anchor = {0.5f, 0.0f}, .size = {40, 40}, .position = {-58, 32}}, style::kCoinGold,
-                                  20.0f, "circle");
-  ui::Text(w, "AddPartCostGlyph", coin->gameObject(), {.stretch = true}, "$", 28.0f);
+                                  {.size = {36, 36}, .position = {-8, 0}}, style::kCoinGold, 18.0f, "circle");
+  ui::Text(w, "AddPartCostGlyph", coin->gameObject(), {.stretch = true}, "$", 26.0f);
   engine::Label* price =
       ui::Text(w, "AddPartCostText", buyObject,
-               {.anchor = {0.5f, 0.0f}, .pivot = {0.0f, 0.5f}, .size = {180, 60}, .position = {-30, 32}}, "", 48.0f,
+               {.pivot = {0.0f, 0.5f}, .size = {130, 60}, .position = {16, 0}}, "", 44.0f,
                style::kToastYellow);
   price->alignment = engine::TextAlign::Left;
   auto* reflective = AddWired<Quillmark::Economy::ReflectiveButton>(
@@ -81,7 +83,7 @@ CockpitCanvas BuildCockpitCanvas(engine::World& w) {
 
   // --- the launch button
   engine::Button* liftOff =
-      ui::Button(w, kLiftOffButton, panel, {.size = kLiftOffSize}, "LAUNCH", kLaunchOrange, 60.0f);
+      ui::Button(w, kLiftOffButton, panel, {.size = kLiftOffSize}, "LAUNCH", kLaunchOrange, 48.0f);
 
   // --- the free-module button: the best offer's outline behind it, its badge above
   engine::GameObject* addRw = ui::Rect(w, "AddRWModule", panel, {.size = kSideButton, .position = {kSideX, 0}});
@@ -91,33 +93,33 @@ CockpitCanvas BuildCockpitCanvas(engine::World& w) {
   engine::GameObject* freeObject = free->gameObject();
   engine::Image* freeImage = freeObject->GetComponent<engine::Image>();
   // The offer's time left: a bar along the bottom that drains.
-  ui::Panel(w, "RwTimerTrack", freeObject, {.anchor = {0.5f, 0.0f}, .size = {260, 12}, .position = {0, 12}},
-            kTimerTrack, 6.0f);
+  ui::Panel(w, "RwTimerTrack", freeObject, {.anchor = {0.5f, 0.0f}, .size = {260, 8}, .position = {0, 5}},
+            kTimerTrack, 4.0f);
   engine::Image* timer = ui::Panel(
-      w, "RwTimer", freeObject, {.anchor = {0.5f, 0.0f}, .size = {260, 12}, .position = {0, 12}}, style::kWhite, 6.0f);
+      w, "RwTimer", freeObject, {.anchor = {0.5f, 0.0f}, .size = {260, 8}, .position = {0, 5}}, style::kWhite, 4.0f);
   timer->fillMethod = engine::FillMethod::Horizontal;
   engine::Image* icon = ui::Panel(w, "RwModuleIcon", freeObject,
-                                  {.anchor = {0.0f, 0.5f}, .size = {88, 88}, .position = {56, 4}}, style::kWhite);
+                                  {.anchor = {0.0f, 0.5f}, .size = {58, 58}, .position = {42, 2}}, style::kWhite);
   engine::Label* level = ui::Text(
       w, "RwModuleText", freeObject,
-      {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {190, 50}, .position = {104, -6}}, "LVL 1", 40.0f);
+      {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {200, 26}, .position = {80, -2}}, "LVL 1", 26.0f);
   engine::GameObject* video =
       ui::Text(w, "RwDefaultPanel", freeObject,
-               {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {190, 50}, .position = {104, 22}}, "\u25B6 FREE",
-               36.0f)
+               {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {200, 26}, .position = {80, 8}}, "\u25B6 FREE",
+               24.0f)
           ->gameObject();
   engine::GameObject* token =
       ui::Rect(w, "RwSkipItPanel", freeObject,
-               {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {180, 48}, .position = {106, 24}});
+               {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {170, 26}, .position = {84, 8}});
   ui::Panel(w, "RwSkipItBack", token, {.stretch = true}, kTokenGold, 20.0f);
-  ui::Text(w, "RwSkipItText", token, {.stretch = true}, "SKIP IT", 32.0f);
+  ui::Text(w, "RwSkipItText", token, {.stretch = true}, "SKIP IT", 24.0f);
   token->SetActive(false);
   engine::GameObject* badge =
-      ui::Panel(w, "BestOffer", addRw, {.anchor = {0.0f, 1.0f}, .size = {120, 38}, .position = {44, 0}},
-                style::kCloseRed, 19.0f)
+      ui::Panel(w, "BestOffer", addRw, {.anchor = {0.0f, 1.0f}, .size = {110, 32}, .position = {44, 0}},
+                style::kCloseRed, 16.0f)
           ->gameObject();
   badge->transform().SetLocalEulerAngles({0, 0, 12});  // a sticker on the button's corner
-  ui::Text(w, "BestOfferText", badge, {.stretch = true}, "BEST", 28.0f);
+  ui::Text(w, "BestOfferText", badge, {.stretch = true}, "BEST", 24.0f);
   outline->gameObject()->SetActive(false);
   badge->SetActive(false);
   auto* animator = freeObject->AddComponent<engine::Animator>();

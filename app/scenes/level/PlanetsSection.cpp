@@ -59,16 +59,25 @@ LevelPlanets BuildPlanetsSection(engine::World& w, const LevelSceneSettings& set
   manager->currentPlanetSkybox = made.currentPlanetSkybox;
   manager->targetPlanetSkybox = made.targetPlanetSkybox;
   // Under the pad (and in the pool, its copy) the planet's top meets the pad's foot; ahead of the
-  // rocket its centre is at the target height.
+  // rocket its centre is at the target height. The one under the pad is drawn no larger than
+  // kMaxRadiusUnderPad: a bigger ball bulges toward the camera and hides the desk's bottom row.
   manager->planetBuilder = [currentRef = made.currentPlanetParent, poolRef = made.poolParent,
                             idleRocket = IdleRocketTemplate(settings)](
                                engine::World& world, const Quillmark::PlanetData& record, engine::Transform* parent) {
-    Quillmark::Planet* planet = templates::BuildPlanet(world, record, parent);
+    const bool underThePad = parent && currentRef && parent == &currentRef->transform();
+    const bool inThePool = parent && poolRef && parent == &poolRef->transform();
+    Quillmark::Planet* planet = nullptr;
+    float radius = record.look.radius;
+    if (underThePad && radius > kMaxRadiusUnderPad) {
+      Quillmark::PlanetData shown = record;  // the whole planet smaller: body, ring, spheres and spawn point
+      shown.look.radius = radius = kMaxRadiusUnderPad;
+      planet = templates::BuildPlanet(world, shown, parent);
+    } else {
+      planet = templates::BuildPlanet(world, record, parent);
+    }
     planet->idleRocketTemplate = idleRocket;
     planet->idleRocketLiftOffTemplate = templates::BuildIdleRocketLiftOff;
-    const bool standsUnderThePad =
-        parent && ((currentRef && parent == &currentRef->transform()) || (poolRef && parent == &poolRef->transform()));
-    if (standsUnderThePad) planet->transform().localPosition = {0.0f, -record.look.radius, 0.0f};
+    if (underThePad || inThePool) planet->transform().localPosition = {0.0f, -radius, 0.0f};
     return planet;
   };
   go->SetActive(true);

@@ -32,6 +32,10 @@ struct LevelPlanets {
 
 // The top of the current planet sits here, under the pad's base.
 inline constexpr float kPadFootY = -0.7f;
+// The largest planet drawn under the pad. From the desk camera the near side of a ball whose top
+// is at the pad's foot comes up in front of the desk as the radius grows; past about 10.5 it hides
+// the bottom row of cells. Larger planets are drawn at this size there (and full size ahead).
+inline constexpr float kMaxRadiusUnderPad = 10.0f;
 
 LevelPlanets BuildPlanetsSection(engine::World& w, const LevelSceneSettings& settings);
 
