@@ -28,6 +28,8 @@ class Game {
   bool Setup(std::string& error);
   engine::World& world() { return *world_; }
   ScriptProbes& probes() { return probes_; }
+  // What a script or the autoplay presses with: named buttons and objects, keys, screenshots.
+  ScriptRunner::Hooks PlayerHooks();
 
  private:
   int CheckData();
