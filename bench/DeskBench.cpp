@@ -3,68 +3,33 @@
 // swapped, and loading the desk's three data assets (the module catalogue is expanded from its
 // rule at load). The desk is the game's own, built by the level scene's desk builders.
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "core/Managers.h"
-#include "core/RemoteVariableSO.h"
+#include "DeskScene.h"
 #include "core/SaveManager.h"
 #include "desk/DeskAssets.h"
-#include "desk/DeskBuilder.h"
 #include "desk/DeskSlot.h"
-#include "engine/PrefsStore.h"
-#include "engine/World.h"
-#include "engine/render/Looks.h"
-#include "flight/CameraController.h"
 
 namespace {
 
 using Quillmark::RocketPartType;
 using Quillmark::Core::SaveManager;
 
-constexpr double kFrame = 1.0 / 30.0;
-
-const Quillmark::DeskAssets& Assets() {
-  static const Quillmark::DeskAssets assets = [] {
-    std::vector<std::string> problems;
-    return Quillmark::Desk::LoadDeskAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", problems);
-  }();
-  return assets;
-}
-
 // A level's desk with every cell filled (alternating kinds and levels, so no two neighbours
 // merge), the camera where the level scene puts it, and the rocket on its pad.
-struct FullDesk {
-  engine::World world{1};
-  Quillmark::Core::RemoteFloatSO sensitivity;
-  Quillmark::Desk::DeskSceneObjects objects;
-  engine::Camera* camera = nullptr;
-
+struct FullDesk : bench::DeskScene {
   FullDesk() {
-    engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
-    world.screenSize = {1080, 1920};
-    const int cells = static_cast<int>(Assets().layout->cells.size());
+    const int cells = static_cast<int>(bench::DeskAssets().layout->cells.size());
     for (int i = 0; i < cells; ++i) {
       SaveManager::SetInt(SaveManager::SlotType + i,
                           static_cast<int>(i % 2 ? RocketPartType::Booster : RocketPartType::FuelTank));
       SaveManager::SetInt(SaveManager::SlotLevel + i, 1 + i);
     }
-    auto* managers = world.CreateObject("Managers")->AddComponent<Quillmark::InstanceManager::Managers>();
-    auto* cam = world.CreateObject("Main Camera");
-    cam->transform().localPosition = {0, 0.5f, -17.0f};
-    cam->transform().SetLocalEulerAngles({6, 0, 0});
-    camera = cam->AddComponent<engine::Camera>();
-    camera->fieldOfView = 55.0f;
-    auto* rig = cam->AddComponent<Quillmark::CameraController>();
-    rig->cam = camera;
-    managers->cameraController = rig;
-    sensitivity.defaultValue = 1.0f;
-    objects = Quillmark::Desk::BuildDeskSection(world, nullptr, Assets(), &sensitivity);
-    Quillmark::Desk::WireManagers(*managers, objects);
-    for (int i = 0; i < 60; ++i) world.Tick(kFrame);  // loaded, spawned, boxes checked
+    BuildDesk();
+    for (int i = 0; i < 60; ++i) Tick();  // loaded, spawned, boxes checked
   }
   glm::vec2 ScreenOf(int cell) const {
     return glm::vec2(
@@ -72,7 +37,7 @@ struct FullDesk {
   }
   void Frame(glm::vec2 at, bool held) {
     world.input.FeedPointer(at, held);
-    world.Tick(kFrame);
+    Tick();
   }
 };
 

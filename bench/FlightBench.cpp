@@ -2,28 +2,18 @@
 // shield heating, the camera rig following and shaking, the boost bar and heat overlay with
 // their tweens) and a whole level's flight, lift-off to the end of the coast, headless. The
 // scene is the game's own: the desk section, the rocket template, the flight's keepers and HUD.
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "DeskScene.h"
 #include "app/hud/BoostSlider.h"
 #include "app/hud/HeatAlertOverlay.h"
 #include "app/templates/RocketTemplate.h"
 #include "core/EventManager.h"
-#include "core/Managers.h"
-#include "core/RemoteVariableSO.h"
 #include "core/SaveManager.h"
 #include "core/Subscription.h"
-#include "desk/DeskAssets.h"
-#include "desk/DeskBuilder.h"
-#include "engine/PrefsStore.h"
-#include "engine/World.h"
-#include "engine/render/Looks.h"
-#include "flight/CameraController.h"
 #include "flight/DistanceManager.h"
 #include "flight/FlightSettings.h"
 #include "flight/PlayerRocketController.h"
@@ -35,60 +25,31 @@ namespace {
 using Quillmark::Core::EventManager;
 using Quillmark::Core::SaveManager;
 
-constexpr double kFrame = 1.0 / 30.0;
-
-const Quillmark::DeskAssets& Assets() {
-  static const Quillmark::DeskAssets assets = [] {
-    std::vector<std::string> problems;
-    return Quillmark::Desk::LoadDeskAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", problems);
-  }();
-  return assets;
-}
-
 // A level's scene as the flight sees it: the desk section with a rocket of four boosters, a
 // shield and a tank, the camera rig, the distance and score keepers, the boost bar and the heat
 // overlay. `range` sets the tank: range / 10 seconds of burn.
-struct Flight {
-  engine::World world{1};
-  Quillmark::Core::RemoteFloatSO sensitivity;
+struct Flight : bench::DeskScene {
   Quillmark::FlightSettings settings;
-  Quillmark::Desk::DeskSceneObjects objects;
 
   explicit Flight(float range) {
-    engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
-    world.screenSize = {1080, 1920};
     for (const char* cell : {"BottomLeft", "BottomRight", "MiddleLeft1", "MiddleRight1"})
       SaveManager::SetInt(Quillmark::Core::SaveKey::Parse(cell), 3);
-    auto* managers = world.CreateObject("Managers")->AddComponent<Quillmark::InstanceManager::Managers>();
-    auto* cam = world.CreateObject("Main Camera");
-    cam->transform().localPosition = {0, 0.5f, -17.0f};
-    auto* camera = cam->AddComponent<engine::Camera>();
-    auto* rig = cam->AddComponent<Quillmark::CameraController>();
-    rig->cam = camera;
-    managers->cameraController = rig;
     auto* distance = world.CreateObject("DistanceManager")->AddComponent<Quillmark::DistanceManager>();
     distance->TargetDistance = range;
     managers->distanceManager = distance;
     managers->scoreManager = world.CreateObject("ScoreManager")->AddComponent<Quillmark::ScoreManager>();
-    sensitivity.defaultValue = 1.0f;
-    objects = Quillmark::Desk::BuildDeskSection(world, nullptr, Assets(), &sensitivity);
-    Quillmark::Desk::WireManagers(*managers, objects);
-    objects.rocketManager->rocketTemplate = app::templates::RocketTemplate(Assets(), settings);
+    BuildDesk();
+    objects.rocketManager->rocketTemplate = app::templates::RocketTemplate(bench::DeskAssets(), settings);
     objects.rocketManager->landpod = app::templates::LandpodTemplate(settings);
     app::hud::BuildHeatAlertOverlay(world);
     app::hud::BuildBoostSlider(world);
     for (int i = 0; i < 3; ++i) Tick();
-  }
-  ~Flight() {
-    for (auto& go : world.objects()) world.Destroy(go.get());
-    world.Tick(0.0);
   }
   Quillmark::RocketController* rocket() { return objects.rocketManager->userRc.Get(); }
   void LiftOff() {
     EventManager::OnLiftOff.Raise(rocket());
     Tick();
   }
-  void Tick() { world.Tick(kFrame); }
 };
 
 // Held for 2 s (the bar fills, the rocket boosts and heats), let go for 1 s (the bar drains,

@@ -1,8 +1,8 @@
 #include "economy/DiamondIncomeUpgrade.h"
 
 #include "core/SaveManager.h"
+#include "economy/RewardedOfferPort.h"
 #include "engine/Format.h"
-#include "services/QuillAnalytics.h"
 
 namespace Quillmark::Economy {
 
@@ -17,7 +17,7 @@ DiamondIncomeUpgrade::DiamondIncomeUpgrade()
                      .costKey = Core::SaveManager::diamond_income_cost,
                      .adjustedKey = Core::SaveManager::IsDiamondIncomeAdjusted,
                      .costStep = 600,
-                     .freeSource = Services::QuillAnalytics::ButtonsParams::FreeDiamondIncomeUpgrade,
+                     .freeSource = RewardedSource::FreeDiamondIncomeUpgrade,
                      .fromOlderIncome = &FromOlderIncome}) {}
 
 }  // namespace Quillmark::Economy

@@ -1,7 +1,7 @@
 #include "economy/DollarIncomeUpgrade.h"
 
 #include "core/SaveManager.h"
-#include "services/QuillAnalytics.h"
+#include "economy/RewardedOfferPort.h"
 
 namespace Quillmark::Economy {
 
@@ -15,7 +15,7 @@ DollarIncomeUpgrade::DollarIncomeUpgrade()
                      .costKey = Core::SaveManager::dollar_income_cost,
                      .adjustedKey = Core::SaveManager::IsDollarIncomeAdjusted,
                      .costStep = 400,
-                     .freeSource = Services::QuillAnalytics::ButtonsParams::FreeDollarIncomeUpgrade,
+                     .freeSource = RewardedSource::FreeDollarIncomeUpgrade,
                      .fromOlderIncome = &FromOlderIncome}) {}
 
 }  // namespace Quillmark::Economy

@@ -4,6 +4,7 @@
 // the one-time move of an older save's single income level onto the button's own. Each income
 // button is one of these with its own keys, prices and analytics source.
 #include "core/SaveKey.h"
+#include "economy/RewardedOfferPort.h"
 #include "economy/UpgradeBase.h"
 
 namespace Quillmark::Economy {
@@ -38,7 +39,7 @@ class IncomeUpgrade : public UpgradeBase {
     const Core::SaveKey& costKey;
     const Core::SaveKey& adjustedKey;  // set once the older save's level was taken over
     int costStep;                      // the price after level i is costStep x (i + 1)
-    const platform::AnalyticsParams& freeSource;
+    RewardedSource freeSource;         // the free button's offer
     // The button's level made from the older save's single income level.
     int (*fromOlderIncome)(int incomeIndex);
   };
@@ -52,7 +53,7 @@ class IncomeUpgrade : public UpgradeBase {
   const Core::SaveKey& costKey_;
   const Core::SaveKey& adjustedKey_;
   int costStep_;
-  const platform::AnalyticsParams& freeSource_;
+  RewardedSource freeSource_;
   int (*fromOlderIncome_)(int);
 };
 

@@ -5,13 +5,14 @@
 #include "core/EventManager.h"
 #include "core/FloatValue.h"
 #include "core/InterEventManager.h"
-#include "core/Managers.h"
 #include "core/SaveManager.h"
+#include "core/WarnOnce.h"
 #include "core/ui/UiSound.h"
-#include "desk/DeskController.h"
 #include "economy/CurrencyManager.h"
+#include "economy/ModuleLevelsPort.h"
+#include "economy/RewardedOfferPort.h"
+#include "engine/Log.h"
 #include "engine/ui/Label.h"
-#include "services/QuillAnalytics.h"
 
 namespace Quillmark::Economy {
 
@@ -23,6 +24,13 @@ namespace {
 constexpr float kMultiplierPerLevel = 2.7f;
 // The free button is kept away while the base level is this close to the planet's top module.
 constexpr int kFreeButtonPlanetMargin = 4;
+
+ModuleLevelsPort* Levels() {
+  ModuleLevelsPort* levels = ModuleLevelsPort::Current();
+  if (!levels && Core::WarnOnce::First("economy: module levels port"))
+    engine::Log().error("module base level: start-up installed no module levels; the button stays at its top");
+  return levels;
+}
 }  // namespace
 
 int ModuleBaseLevelUpgrade::ModuleBaseLvlIndex() const {
@@ -39,10 +47,19 @@ void ModuleBaseLevelUpgrade::SetModuleBaseLvlCost(int value) {
   WriteCostText(value);
 }
 
+int ModuleBaseLevelUpgrade::DeskMaxMergeLevel() {
+  const ModuleLevelsPort* levels = Levels();
+  return levels ? levels->MaxMergeLevel() : 0;
+}
+
 int ModuleBaseLevelUpgrade::MergeLevel() {
-  auto* m = InstanceManager::Managers::instance();
-  if (InputManager* input = m ? m->inputManager.Get() : nullptr) return input->MergeLevel();
-  return InputManager::StoredMergeLevel();
+  const ModuleLevelsPort* levels = Levels();
+  return levels ? levels->MergeLevel() : 0;
+}
+
+int ModuleBaseLevelUpgrade::ModuleSpawnLevel() {
+  const ModuleLevelsPort* levels = Levels();
+  return levels ? levels->ModuleSpawnLevel() : 1;
 }
 
 void ModuleBaseLevelUpgrade::SendReachNextPlanet() {
@@ -54,7 +71,7 @@ void ModuleBaseLevelUpgrade::OnCurrencyChangedHandler(CurrencyType) { CheckUpgra
 float ModuleBaseLevelUpgrade::GetMultiplierValue(int index) { return kMultiplierPerLevel * static_cast<float>(index); }
 
 void ModuleBaseLevelUpgrade::SetData() {
-  const int spawn = DeskController::ModuleSpawnLevel();
+  const int spawn = ModuleSpawnLevel();
   WriteCostText(ModuleBaseLvlCost());
   if (upgradeButtonLevelText) upgradeButtonLevelText->text = "Lv " + std::to_string(ModuleBaseLvlIndex());
   if (infoText)
@@ -86,13 +103,9 @@ void ModuleBaseLevelUpgrade::LevelUp() {
   SetModuleBaseLvlIndex(index);
   SetModuleBaseLvlCost(CostAt(index));
   if (multiplier) multiplier->SetValue(GetMultiplierValue(index));
-  const int spawn = DeskController::ModuleSpawnLevel();
+  const int spawn = ModuleSpawnLevel();
   if (spawn < _maxUpgradeIndex) {
-    auto* m = InstanceManager::Managers::instance();
-    if (DeskController* desk = m ? m->deskController.Get() : nullptr)
-      desk->SetModuleSpawnLevel(spawn + 1);
-    else
-      SaveManager::SetInt(SaveManager::ModuleSpawnLevel, spawn + 1);
+    if (ModuleLevelsPort* levels = Levels()) levels->SetModuleSpawnLevel(spawn + 1);
   }
 }
 
@@ -123,7 +136,7 @@ void ModuleBaseLevelUpgrade::FreeUpgrade() {
     if (!BelowMergeLevel()) SendReachNextPlanet();
     return;
   }
-  TapFree(Services::QuillAnalytics::ButtonsParams::FreeModuleBaseUpgrade,
+  TapFree(RewardedSource::FreeModuleBaseUpgrade,
           [](UpgradeBase& self) { static_cast<ModuleBaseLevelUpgrade&>(self).Reward(); });
 }
 

@@ -5,7 +5,6 @@
 // diamonds or taken free through a rewarded offer. A scene component of the upgrade panel.
 #include <functional>
 
-#include "desk/InputManager.h"
 #include "economy/UpgradeBase.h"
 
 namespace Quillmark::Economy {
@@ -14,7 +13,8 @@ class ModuleBaseLevelUpgrade final : public UpgradeBase {
  public:
   static constexpr const char* kReachNextPlanetMessage = "REACH NEXT PLANET TO UPGRADE MORE";
 
-  int _maxUpgradeIndex = InputManager::maxMergeLevel;
+  // The desk's top module level (read from the module-levels port when the button is made).
+  int _maxUpgradeIndex = DeskMaxMergeLevel();
   // The current planet's highest module level; the level builder points it at the planets.
   // Unwired, no planet limits the free button.
   std::function<int()> componentMaxLevel;
@@ -38,8 +38,11 @@ class ModuleBaseLevelUpgrade final : public UpgradeBase {
   void FreeUpgrade();
 
  private:
-  // The desk's merge cap, from the level's input manager or, without one, the store.
+  // The desk's answers through the module-levels port. Without one installed (a start-up slip,
+  // said once in the log) the top level and the cap read 0, so nothing is sold or given.
+  static int DeskMaxMergeLevel();
   static int MergeLevel();
+  static int ModuleSpawnLevel();
   bool BelowMergeLevel() const { return ModuleBaseLvlIndex() < MergeLevel(); }
   void LevelUp();
   void Reward();

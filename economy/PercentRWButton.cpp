@@ -2,9 +2,8 @@
 
 #include "core/EventManager.h"
 #include "economy/CurrencyManager.h"
+#include "economy/RewardedOfferPort.h"
 #include "engine/tween/TweenSystem.h"
-#include "services/QuillAnalytics.h"
-#include "services/RewardedOffer.h"
 
 namespace Quillmark::Economy {
 
@@ -20,11 +19,11 @@ void PercentRWButton::OnDisable() { subscriptions_.Clear(); }
 void PercentRWButton::OnPointerUp() {
   // The video can end after the scene is gone: the reward holds a handle, not the button.
   engine::Ref<PercentRWButton> self(this);
-  Services::RewardedOffer::Tap(
+  RewardedOfferPort::Tap(
       [self] {
         if (self) self->Reward();
       },
-      nullptr, nullptr, Services::QuillAnalytics::ButtonsParams::RocketPurchasePercent);
+      RewardedSource::RocketPurchasePercent);
 }
 
 void PercentRWButton::Reward() {

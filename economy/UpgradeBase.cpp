@@ -9,7 +9,6 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "services/RewardedOffer.h"
 
 namespace Quillmark::Economy {
 
@@ -93,13 +92,13 @@ void UpgradeBase::WriteCostText(int cost) {
   if (costText) costText->text = UpgradeCostText(cost);
 }
 
-void UpgradeBase::TapFree(const platform::AnalyticsParams& source, std::function<void(UpgradeBase&)> reward) {
+void UpgradeBase::TapFree(RewardedSource source, std::function<void(UpgradeBase&)> reward) {
   PlayUiSound("close_buttons_2", 1.0f);
   engine::Ref<UpgradeBase> self(this);
   auto grant = [self, reward = std::move(reward)] {
     if (self) reward(*self);
   };
-  if (!Services::RewardedOffer::Tap(std::move(grant), nullptr, nullptr, source)) {
+  if (!RewardedOfferPort::Tap(std::move(grant), source)) {
     if (notReadyAnimator) notReadyAnimator->SetTrigger(kNotReadyTrigger);
   }
 }

@@ -11,9 +11,9 @@
 #include "core/GameAction.h"
 #include "core/SubscriptionSet.h"
 #include "economy/CurrencyType.h"
+#include "economy/RewardedOfferPort.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
-#include "platform/analytics/AnalyticsParams.h"
 
 namespace engine {
 class Animator;
@@ -77,7 +77,7 @@ class UpgradeBase : public engine::Component {
   // and `reward` runs at once, or a rewarded video is offered with `reward` on its finish; with
   // no video ready the button shakes. The reward is bound to a handle, so a video that ends
   // after the scene is gone pays nothing. Skipped or failed videos grant nothing.
-  void TapFree(const platform::AnalyticsParams& source, std::function<void(UpgradeBase&)> reward);
+  void TapFree(RewardedSource source, std::function<void(UpgradeBase&)> reward);
   // The lettered price the cost label shows.
   void WriteCostText(int cost);
 

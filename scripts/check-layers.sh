@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes point down the layers only: engine/ <- platform/ <- the game <- app/, and
-# inside the game core/ is the floor the other folders stand on, with gameassets/ (the one asset
-# loader) on top of them all. The build libraries already refuse a wrong-way call at link time;
+# inside the game core/ is the floor the other folders stand on, economy/ stands on core/ under
+# the other game folders, and gameassets/ (the one asset loader) sits on top of them all. The build libraries already refuse a wrong-way call at link time;
 # this catches the include itself, header-only ones too, and says which line to fix.
 #
 #   scripts/check-layers.sh [ROOT]     ROOT defaults to the repository this script is in
@@ -22,6 +22,7 @@ rules=(
   "engine|platform $game_all app|the engine sees nothing of the game"
   "platform|$game_all app|the platform stand-ins sit below the game"
   "core|$game_upper gameassets app|core is the floor of the game: it owns an interface where it must reach up"
+  "economy|desk flight world tutorial services|the economy sits under the other game folders: it owns a port where it must reach them"
   "economy desk flight world tutorial services|gameassets app|only start-up reads the asset loader; the game gets its assets handed in"
   "gameassets|app|the loader is part of the game library"
 )

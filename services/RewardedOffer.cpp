@@ -1,5 +1,7 @@
 #include "services/RewardedOffer.h"
 
+#include <utility>
+
 #include "economy/CurrencyManager.h"
 #include "engine/Log.h"
 #include "services/AdsManager.h"
@@ -22,6 +24,30 @@ bool RewardedOffer::Tap(std::function<void()> grant, std::function<void()> onSki
     return false;
   }
   return ads->TryShowRewarded(std::move(grant), std::move(onSkipped), std::move(onFailed), source);
+}
+
+const platform::AnalyticsParams& RewardedOffer::SourceOf(Economy::RewardedSource source) {
+  using Economy::RewardedSource;
+  using Sets = QuillAnalytics::ButtonsParams;
+  switch (source) {
+    case RewardedSource::FreeDollarIncomeUpgrade:
+      return Sets::FreeDollarIncomeUpgrade;
+    case RewardedSource::FreeDiamondIncomeUpgrade:
+      return Sets::FreeDiamondIncomeUpgrade;
+    case RewardedSource::FreeModuleBaseUpgrade:
+      return Sets::FreeModuleBaseUpgrade;
+    case RewardedSource::RocketPurchasePercent:
+      return Sets::RocketPurchasePercent;
+  }
+  // Only a value cast from outside the enum gets here; its tap is still reported, unnamed.
+  static const platform::AnalyticsParams unnamed = Sets::Source("Unknown");
+  return unnamed;
+}
+
+void RewardedOffer::InstallEconomyPort() {
+  Economy::RewardedOfferPort::Install([](std::function<void()> grant, Economy::RewardedSource source) {
+    return Tap(std::move(grant), nullptr, nullptr, SourceOf(source));
+  });
 }
 
 }  // namespace Quillmark::Services

@@ -11,6 +11,7 @@
 #include "app/haptics/ControllerRumble.h"
 #include "app/run/AppAssets.h"
 #include "app/run/Display.h"
+#include "app/run/GamePorts.h"
 #include "app/run/SaveFolder.h"
 #include "app/scenes/Scenes.h"
 #include "engine/DataAsset.h"
@@ -82,6 +83,7 @@ bool Game::Setup(std::string& error) {
 
   // The store is open: the live values may read it now.
   Quillmark::InstallGameAssets(assets.game);
+  InstallGamePorts();
   platform::RemoteConfig::Instance().LoadAtStart(saveDir_, options_.remoteConfig);
 
   SceneContext ctx{AssetsFolder(options_), saveDir_, &probes_, &assets};

@@ -1,6 +1,7 @@
 #include "app/script/ScriptHooks.h"
 
 #include "app/script/AudioProbes.h"
+#include "app/script/CockpitProbes.h"
 #include "app/script/DeskProbes.h"
 #include "app/script/FlightProbes.h"
 #include "app/script/FlowProbes.h"
@@ -18,6 +19,7 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddFlightProbes(world, probes);
   AddUpgradeProbes(world, probes);
   AddPlanetProbes(world, probes);
+  AddCockpitProbes(world, probes);
 }
 
 }  // namespace app::script

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run/AppAssets.h"
+#include "app/run/GamePorts.h"
 #include "core/ProcessReset.h"
 #include "engine/Clock.h"
 #include "engine/DataAsset.h"
@@ -23,6 +24,7 @@ class GameFixture : public ::testing::Test {
 
   GameFixture() {
     ResetGame();
+    app::InstallGamePorts();  // as start-up does: the reset leaves none
     world.SetClock(clock);
     world.SetWallClock(wallClock);
     engine::World::SetCurrent(&world);

@@ -5,7 +5,8 @@
 //
 // Not listed because they clear themselves: the registrations held as engine::Ref
 // (AudioManager::Instance, AdsManager::instance, QuillAnalytics::instance,
-// ControllerAppMetrics::Instance, GameManager::instance, Managers::instance, DemoController's)
+// ControllerAppMetrics::Instance, GameManager::instance, Managers::instance, DemoController's,
+// CockpitManager::Instance)
 // read empty once their component is destroyed, and every test's scene is destroyed before this
 // runs. Also kept on purpose: the sound bank's cache of rendered clips (a pure function of the
 // assets folder) and the state types' index counter (type identities for the whole process).
@@ -25,6 +26,8 @@
 #include "core/settings/SettingsAssets.h"
 #include "core/ui/UIManager.h"
 #include "economy/CurrencyManager.h"
+#include "economy/ModuleLevelsPort.h"
+#include "economy/RewardedOfferPort.h"
 #include "economy/UserLevel.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
@@ -54,6 +57,8 @@ inline void ResetProcessState() {
   Economy::CurrencyManager::SetInstance(nullptr);
   Core::ILevelEarnings::SetCurrent(nullptr, nullptr);
   Core::CaptureScreenshot::SetRenderer(nullptr);
+  Economy::RewardedOfferPort::Install(nullptr);
+  Economy::ModuleLevelsPort::Install(nullptr);
 
   // The data assets and the store; what reads the store is enabled again from the fresh one.
   Core::LiveValueLibrary::SetInstance(nullptr);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "app/run/GamePorts.h"
 #include "core/ProcessReset.h"
 #include "engine/Log.h"
 #include "services/AdsManager.h"
@@ -63,6 +64,8 @@ TEST_F(ProcessResetTest, EveryOwnerIsBackToItsStartState) {
        [] { return Core::GameStateVariable::Shared().state == GameState::Pregame; }},
       {"the play log", [this] { world.CreateObject("PlayLog")->AddComponent<Core::SaveToLogs>(); },
        [] { return Core::SaveToLogs::instance == nullptr; }},
+      {"the economy's ports", [] { app::InstallGamePorts(); },
+       [] { return !Economy::RewardedOfferPort::Installed() && Economy::ModuleLevelsPort::Current() == nullptr; }},
       {"the event log",
        [] {
          platform::EventLog::Append({{"event", "x"}});

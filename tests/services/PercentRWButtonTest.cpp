@@ -1,16 +1,13 @@
 // The rocket-price rewarded button takes its offer on release (a token at once, else a video
 // whose finish alone pays), calls its purchase callback and shrinks away; its two looks follow
 // the player's tokens whenever a rocket item is tapped.
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "AdsTestKit.h"
+#include "WalletAdsFixture.h"
 #include "core/EventManager.h"
-#include "core/LiveValueLibrary.h"
 #include "economy/CurrencyManager.h"
 #include "economy/PercentRWButton.h"
-#include "engine/DataAsset.h"
 
 namespace {
 
@@ -19,30 +16,8 @@ using Quillmark::CurrencyType;
 using Quillmark::Economy::CurrencyManager;
 using Quillmark::Economy::PercentRWButton;
 
-class PercentRWButtonTest : public adstest::AdsFixture {
+class PercentRWButtonTest : public adstest::WalletAdsFixture {
  protected:
-  PercentRWButtonTest() {
-    engine::DataFile file(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets" /
-                          Quillmark::Core::LiveValueLibrary::kFileName);
-    auto library = Quillmark::Core::LiveValueLibrary::Load(file);
-    library->EnableAll();
-    Quillmark::Core::LiveValueLibrary::SetInstance(std::move(library));
-  }
-  CurrencyManager* MakeWallet(int64_t tokens) {
-    auto& values = Quillmark::Core::LiveValueLibrary::Instance();
-    auto* go = world.CreateObject("Wallet");
-    go->SetActive(false);
-    auto* wallet = go->AddComponent<CurrencyManager>();
-    wallet->totalCurrency = &values.Long("totalCurrency");
-    wallet->totalDiamond = &values.Long("totalDiamond");
-    wallet->totalSkipIt = &values.Long("totalSkipIt");
-    wallet->totalModuleX = &values.Long("totalModuleX");
-    wallet->currencyForLevel = &values.Long("currencyForLevel");
-    wallet->diamondForLevel = &values.Long("diamondForLevel");
-    go->SetActive(true);
-    values.Long("totalSkipIt").SetValue(tokens);
-    return wallet;
-  }
   PercentRWButton* MakeButton(Strings& bought) {
     auto* go = world.CreateObject("PercentButton");
     auto* b = go->AddComponent<PercentRWButton>();

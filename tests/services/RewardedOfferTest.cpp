@@ -1,11 +1,10 @@
 // The rewarded-offer rule: a skip-it token pays at once (spend, grant, then "rw_tapped", no ad);
 // without one the offer asks for a rewarded video.
-#include <filesystem>
+#include <vector>
 
-#include "AdsTestKit.h"
-#include "core/LiveValueLibrary.h"
+#include "WalletAdsFixture.h"
 #include "economy/CurrencyManager.h"
-#include "engine/DataAsset.h"
+#include "economy/RewardedOfferPort.h"
 #include "services/RewardedOffer.h"
 
 namespace {
@@ -18,32 +17,7 @@ using Quillmark::CurrencyType;
 using Quillmark::Economy::CurrencyManager;
 using Quillmark::Services::RewardedOffer;
 
-class RewardedOfferTest : public adstest::AdsFixture {
- protected:
-  RewardedOfferTest() {
-    engine::DataFile file(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets" /
-                          Quillmark::Core::LiveValueLibrary::kFileName);
-    auto library = Quillmark::Core::LiveValueLibrary::Load(file);
-    library->EnableAll();
-    Quillmark::Core::LiveValueLibrary::SetInstance(std::move(library));
-  }
-
-  CurrencyManager* MakeWallet(int64_t skipItTokens) {
-    auto& values = Quillmark::Core::LiveValueLibrary::Instance();
-    auto* go = world.CreateObject("Wallet");
-    go->SetActive(false);
-    auto* wallet = go->AddComponent<CurrencyManager>();
-    wallet->totalCurrency = &values.Long("totalCurrency");
-    wallet->totalDiamond = &values.Long("totalDiamond");
-    wallet->totalSkipIt = &values.Long("totalSkipIt");
-    wallet->totalModuleX = &values.Long("totalModuleX");
-    wallet->currencyForLevel = &values.Long("currencyForLevel");
-    wallet->diamondForLevel = &values.Long("diamondForLevel");
-    go->SetActive(true);
-    values.Long("totalSkipIt").SetValue(skipItTokens);
-    return wallet;
-  }
-};
+class RewardedOfferTest : public adstest::WalletAdsFixture {};
 
 TEST_F(RewardedOfferTest, ATokenIsSpentThenTheRewardGrantedThenTheTapReported) {
   CurrencyManager* wallet = MakeWallet(2);
@@ -120,6 +94,34 @@ TEST_F(RewardedOfferTest, WhoPaysAndWhatIsSent) {
     if (wallet) world.Destroy(wallet->gameObject());
     Frame();
   }
+}
+
+// The economy's buttons reach this rule through the port start-up installs; each button's offer
+// is reported with its own analytics set.
+TEST_F(RewardedOfferTest, TheEconomysButtonsTapThroughThePortWithTheirOwnSource) {
+  using Quillmark::Economy::RewardedOfferPort;
+  using Quillmark::Economy::RewardedSource;
+  struct Case {
+    RewardedSource source;
+    const char* reported;
+  };
+  const std::vector<Case> cases = {
+      {RewardedSource::FreeDollarIncomeUpgrade, "FreeDollarIncomeUpgrade"},
+      {RewardedSource::FreeDiamondIncomeUpgrade, "FreeDiamondIncomeUpgrade"},
+      {RewardedSource::FreeModuleBaseUpgrade, "FreeModuleBaseUpgrade"},
+      {RewardedSource::RocketPurchasePercent, "RocketPurchasePercent"},
+  };
+  ASSERT_TRUE(RewardedOfferPort::Installed());
+  CurrencyManager* wallet = MakeWallet(static_cast<int64_t>(cases.size()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reported);
+    capture.Clear();
+    int granted = 0;
+    EXPECT_TRUE(RewardedOfferPort::Tap([&] { ++granted; }, c.source));
+    EXPECT_EQ(granted, 1) << "a token pays at once";
+    EXPECT_EQ(Sent(), (std::vector<platform::AnalyticsRecord>{Publisher("rw_tapped", 3, Source(c.reported))}));
+  }
+  EXPECT_EQ(wallet->GetCurreny(CurrencyType::SkipIt), 0);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "desk/SellButton.h"
 #include "economy/AboveBannerStrip.h"
 #include "engine/World.h"
+#include "engine/render/Looks.h"
+#include "engine/render/VirtualCamera.h"
 #include "flight/CameraController.h"
 
 namespace app::level {
@@ -47,8 +49,22 @@ Quillmark::SellButton* BuildSellButton(engine::World& w, LevelDesk& made) {
 LevelDesk BuildDeskSection(engine::World& w, const Quillmark::DeskAssets& assets, engine::Camera* camera) {
   LevelDesk made;
   // The rig first: the desk's pick rays and the steering read its camera from their first frame.
-  auto* rig = w.CreateObject(kCameraRig)->AddComponent<Quillmark::CameraController>();
-  rig->cam = camera;
+  // Its virtual camera starts where the level's camera stands, so the pad view is the camera's
+  // own until a rocket spawns and the follow takes over from the same place.
+  engine::GameObject* rigObject = w.CreateObject(kCameraRig);
+  engine::VirtualCamera* flightCamera = nullptr;
+  if (camera) {
+    camera->gameObject()->AddComponent<engine::CameraBrain>();
+    engine::GameObject* vcam = w.CreateObject(kFlightCamera, &rigObject->transform());
+    vcam->transform().SetPosition(camera->transform().position());
+    vcam->transform().SetRotation(camera->transform().rotation());
+    flightCamera = vcam->AddComponent<engine::VirtualCamera>();
+    flightCamera->fieldOfView = camera->fieldOfView;
+  }
+  auto* rig = AddWired<Quillmark::CameraController>(rigObject, [&](Quillmark::CameraController& r) {
+    r.cam = camera;
+    r.virtualCamera = flightCamera;
+  });
   made.cameraController = rig;
   if (!assets.layout || !assets.modules || !assets.rockets) return made;
   const auto& swerve =

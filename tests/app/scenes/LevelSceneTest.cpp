@@ -57,7 +57,7 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
       {"DistanceManager", "ScoreManager", "HighTemperatureCanvas", "BoostSlider"},  // flight
       {"CurrentPlanetParent", "TargetPlanetParent", "PlanetPool", "CurrentPlanetSky", "TargetPlanetSky",
        "PlanetManager"},                                                                // planets
-      {"Canvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "CoinFlyCanvas"},  // UI
+      {"Canvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "CoinFlyCanvas", "CockpitCanvas"},  // UI
       {"AdsManager", "InterEventListener", "Managers"},                             // managers
   };
   std::vector<std::string> expected;

@@ -1,0 +1,2 @@
+#include "economy/CurrencyManager.h"
+#include "desk/InputManager.h"
