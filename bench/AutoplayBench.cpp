@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
-
 struct Run {
   std::unique_ptr<app::Game> game;
   std::unique_ptr<app::Autoplay> driver;
@@ -60,7 +58,7 @@ bool PlayUntil(Run& r, Done done) {
   for (int i = 0; i < 100'000; ++i) {
     if (done()) return true;
     if (!r.driver->BeforeFrame(r.game->world())) return false;
-    r.game->world().Tick(kFrame);
+    r.game->StepHeadless();
   }
   return false;
 }

@@ -30,8 +30,6 @@ constexpr int64_t kLandingPatience = 30 * 30;
 // The most modules bought a level: the desk has 12 cells, and a shop that never says no must not
 // keep the driver buying.
 constexpr int kMaxBuys = 12;
-// Bought through the stand-in (no price to read), a level buys this many.
-constexpr int kStandInBuys = 2;
 
 // Steering: the lean asked for, in degrees per world unit the rocket is off the target's x, and
 // the steepest lean a plain player would hold.
@@ -233,10 +231,7 @@ bool Autoplay::DeskStep(engine::World& w) {
   const auto cells = Cells(desk);
 
   // Buy while it can be paid and a cell is free.
-  const autoplay::Press& buy = autoplay::PressFor(Move::Buy);
-  const std::string buyState = Read(w, "button." + std::string(buy.button));
-  const int limit = buyState == "missing" ? kStandInBuys : kMaxBuys;
-  if (buys_ < limit && static_cast<int>(cells.size()) < autoplay::kDeskCells && buyState != "off") {
+  if (buys_ < kMaxBuys && static_cast<int>(cells.size()) < autoplay::kDeskCells) {
     if (Press(w, Move::Buy)) {
       ++buys_;
       Do("wait 0.5");

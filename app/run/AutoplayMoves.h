@@ -27,8 +27,8 @@ struct Press {
 };
 
 inline constexpr std::array<Press, 7> kPresses{{
-    {Move::Buy, "AddModuleButton", "Raise.OnAddPart"},
-    {Move::Launch, "LiftOffButton", "Raise.OnLiftOff"},
+    {Move::Buy, "AddModuleButton", ""},
+    {Move::Launch, "LiftOffButton", ""},
     // The success screen's earnings are credited as it shows; claiming opens the upgrade panel.
     {Move::ClaimX1, "ClaimButton", "UpgradePanel.Open"},
     {Move::ClaimArc, "ClaimArcButton", "UpgradePanel.Open"},

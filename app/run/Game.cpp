@@ -127,6 +127,12 @@ int Game::Run() {
 
 bool Game::Locate(const std::string& name, glm::vec2& refPos) { return LocateClickable(*world_, name, refPos); }
 
+void Game::StepHeadless() {
+  const double step = 1.0 / 30.0;
+  if (manualClock_) manualClock_->Advance(step);
+  world_->Tick(step);
+}
+
 ScriptRunner::Hooks Game::PlayerHooks() {
   ScriptRunner::Hooks hooks;
   hooks.locate = [this](engine::World&, const std::string& n, glm::vec2& p) { return Locate(n, p); };
@@ -165,7 +171,6 @@ int Game::Loop() {
         &probes_, std::cout);
   const auto started = std::chrono::steady_clock::now();
 
-  const double step = 1.0 / 30.0;
   auto last = std::chrono::steady_clock::now();
   while (true) {
     if (options_.frames && w.time.frameCount >= *options_.frames) break;
@@ -173,8 +178,7 @@ int Game::Loop() {
     if (script && !script->BeforeFrame(w)) break;
     if (autoplay && !autoplay->BeforeFrame(w)) break;
     if (options_.headless) {
-      manualClock_->Advance(step);
-      w.Tick(step);
+      StepHeadless();
     } else {
       const auto now = std::chrono::steady_clock::now();
       const double dt = std::chrono::duration<double>(now - last).count();

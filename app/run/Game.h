@@ -28,6 +28,8 @@ class Game {
   bool Setup(std::string& error);
   engine::World& world() { return *world_; }
   ScriptProbes& probes() { return probes_; }
+  // One headless frame, as the run's own loop steps it: the hand-driven clock, then the World.
+  void StepHeadless();
   // What a script or the autoplay presses with: named buttons and objects, keys, screenshots.
   ScriptRunner::Hooks PlayerHooks();
 

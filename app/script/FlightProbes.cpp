@@ -77,7 +77,7 @@ void AddFlightProbes(engine::World&, ScriptProbes& probes) {
   probes.Add("flight.score", [](engine::World&, const std::string&) -> std::string {
     auto* managers = Quillmark::InstanceManager::Managers::instance();
     const Quillmark::ScoreManager* score = managers ? managers->scoreManager.Get() : nullptr;
-    return score ? std::to_string(score->Score) : "none";
+    return score ? std::to_string(score->Score()) : "none";
   });
   probes.Add("flight.fuelPercent", [](engine::World&, const std::string&) -> std::string {
     const Quillmark::RocketController* rc = UserRocket();

@@ -18,7 +18,7 @@ class AutoplayTest : public GameRunFixture {
   int Play(app::AutoplaySettings settings, int maxFrames = 60'000) {
     Start();
     app::Autoplay driver(settings, game().PlayerHooks(), &game().probes(), out);
-    for (int i = 0; i < maxFrames && driver.BeforeFrame(w()); ++i) Frames(1);
+    for (int i = 0; i < maxFrames && driver.BeforeFrame(w()); ++i) game().StepHeadless();
     played = driver.levelsPlayed();
     return driver.Finish(0.0);
   }
@@ -75,7 +75,7 @@ TEST_F(AutoplayTest, ALevelThatDoesNotEndInTimeIsAStall) {
 TEST_F(AutoplayTest, ALoggedErrorFailsTheRun) {
   Start();
   app::Autoplay driver({.levels = 1}, game().PlayerHooks(), &game().probes(), out);
-  for (int i = 0; i < 10 && driver.BeforeFrame(w()); ++i) Frames(1);
+  for (int i = 0; i < 10 && driver.BeforeFrame(w()); ++i) game().StepHeadless();
   engine::Log().error("a module went missing");
   EXPECT_FALSE(driver.BeforeFrame(w())) << "the run stops at the error";
   EXPECT_EQ(driver.Finish(0.0), 1);
