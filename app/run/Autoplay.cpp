@@ -375,7 +375,7 @@ int Autoplay::Finish(double seconds) {
     << " fail), planet " << bestPlanet_ << " reached, " << totalFrames_ << " frames";
   if (seconds > 0.0) {
     char rate[64];
-    std::snprintf(rate, sizeof rate, ", %.2f s, %.1f levels a second", seconds, played_ / seconds);
+    std::snprintf(rate, sizeof rate, ", %.2f s, %.2f levels a second", seconds, played_ / seconds);
     s << rate;
   }
   out_ << s.str() << "\n";
