@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "flight/RocketController.h"
 #include "flight/RocketManager.h"
 #include "platform/analytics/AnalyticsParams.h"
@@ -61,7 +62,8 @@ int CockpitManager::AddPartCost() { return SaveManager::GetInt(SaveManager::add_
 
 void CockpitManager::SetAddPartCost(int value) {
   SaveManager::SetInt(SaveManager::add_part_cost, value);
-  if (engine::Label* label = addPartCostText.Get()) label->text = Economy::CurrencyManager::GetLetteredCurrency(value, 2, true);
+  if (engine::Label* label = addPartCostText.Get())
+    label->text = Economy::CurrencyManager::GetLetteredCurrency(value, 2, true);
 }
 
 int CockpitManager::PriceFor(int index, int coefficient) {
@@ -278,11 +280,16 @@ void CockpitManager::ShowModuleIcon(RocketPartType kind, int level) {
     const ModuleLook& look = moduleData->LookOf(kind, level);
     engine::IconSource source;
     if (look.mesh)
-      source.parts.push_back({look.mesh, look.material ? look.material->color : glm::vec4(1.0f),
-                              look.material ? look.material->emission : glm::vec3(0.0f), {}, glm::mat4(1.0f)});
+      source.parts.push_back({look.mesh,
+                              look.material ? look.material->color : glm::vec4(1.0f),
+                              look.material ? look.material->emission : glm::vec3(0.0f),
+                              {},
+                              glm::mat4(1.0f)});
     if (look.accentMesh)
-      source.parts.push_back({look.accentMesh, look.accentMaterial ? look.accentMaterial->color : glm::vec4(1.0f),
-                              look.accentMaterial ? look.accentMaterial->emission : glm::vec3(0.0f), {},
+      source.parts.push_back({look.accentMesh,
+                              look.accentMaterial ? look.accentMaterial->color : glm::vec4(1.0f),
+                              look.accentMaterial ? look.accentMaterial->emission : glm::vec3(0.0f),
+                              {},
                               glm::mat4(1.0f)});
     if (const ModuleKindStyle* style = moduleData->StyleOf(kind)) source.fallbackColor = style->bodyColor;
     icons.Register(entry->icon, std::move(source));
@@ -294,11 +301,10 @@ void CockpitManager::BestOfferScalePingPong(float from, float to) {
   engine::GameObject* target = bestOffer.Get();
   if (!target) return;
   engine::Ref<CockpitManager> self(this);
-  _bestOfferTween = engine::Tweens(world())
-                        .Scale(target->transform(), to, kBestOfferPulseSeconds)
-                        .OnComplete([self, from, to] {
-                          if (CockpitManager* cockpit = self.Get()) cockpit->BestOfferScalePingPong(to, from);
-                        });
+  _bestOfferTween =
+      engine::Tweens(world()).Scale(target->transform(), to, kBestOfferPulseSeconds).OnComplete([self, from, to] {
+        if (CockpitManager* cockpit = self.Get()) cockpit->BestOfferScalePingPong(to, from);
+      });
 }
 
 void CockpitManager::FreePart() {
@@ -309,7 +315,8 @@ void CockpitManager::FreePart() {
   auto grant = [self, tapped] {
     if (CockpitManager* cockpit = self.Get()) cockpit->GrantOffer(tapped);
   };
-  if (!Services::RewardedOffer::Tap(std::move(grant), nullptr, nullptr, Services::QuillAnalytics::ButtonsParams::FreeModule)) {
+  if (!Services::RewardedOffer::Tap(std::move(grant), nullptr, nullptr,
+                                    Services::QuillAnalytics::ButtonsParams::FreeModule)) {
     if (engine::Animator* animator = notReadyAnimator.Get()) animator->SetTrigger(NotReady);
   }
 }
@@ -322,7 +329,10 @@ void CockpitManager::GrantOffer(Offer offer) {
   } else if (Economy::CurrencyManager* wallet = Wallet()) {
     const int cost = AddPartCost();
     wallet->Increase(CurrencyType::Dollar, cost);
-    const glm::vec3 from = rwModuleIcon ? rwModuleIcon->transform().position() : transform().position();
+    // The coins fly from the offer's icon, in screen pixels as the coin burst expects.
+    glm::vec3 from(0.0f);
+    if (engine::Image* icon = rwModuleIcon.Get())
+      if (auto at = engine::UiSystem::ScreenCenterOf(*icon->gameObject())) from = glm::vec3(*at, 0.0f);
     EventManager::OnCurrencyIncreasedAnimation.Raise(cost, from, true);
   }
   ResetRewardedButton();

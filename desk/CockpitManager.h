@@ -45,7 +45,7 @@ class CockpitManager : public engine::Component {
  public:
   static constexpr const char* CapMessage = "REACH NEXT PLANET TO UPGRADE MORE";
   static constexpr const char* NotReady = "NotReady";
-  static constexpr float kOfferSeconds = 10.0f;      // a free offer's life
+  static constexpr float kOfferSeconds = 10.0f;       // a free offer's life
   static constexpr float kLiftOffHoldSeconds = 3.5f;  // real time from the rocket's spawn
   static constexpr float kPanelScale = 0.92f;         // the panel's resting scale
   static constexpr float kPanelSeconds = 0.2f;

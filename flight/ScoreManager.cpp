@@ -33,9 +33,26 @@ void ScoreManager::OnEnable() {
   subscriptions_.Add(EventManager::OnHighScoreMode, {this, &ScoreManager::OnHighScoreModeHandler});
   subscriptions_.Add(EventManager::OnLiftOff, {this, &ScoreManager::OnLiftOffHandler});
   subscriptions_.Add(EventManager::OnFuelEmpty, {this, &ScoreManager::OnFuelEmptyHandler});
+  subscriptions_.Add(EventManager::OnRocketStartLanding, {this, &ScoreManager::OnRocketStartLandingHandler});
 }
 
-void ScoreManager::OnDisable() { subscriptions_.Clear(); }
+void ScoreManager::OnDisable() {
+  subscriptions_.Clear();
+  SaveBest();
+}
+
+void ScoreManager::Update() {
+  if (bestUnsaved_ && world().time.unscaledTime - bestSavedAt_ >= kBestSaveSeconds) SaveBest();
+}
+
+void ScoreManager::SaveBest() {
+  if (!bestUnsaved_) return;
+  bestUnsaved_ = false;
+  bestSavedAt_ = world().time.unscaledTime;
+  SaveManager::SetInt(SaveManager::HighScore, highScore);
+}
+
+void ScoreManager::OnRocketStartLandingHandler(Planet*, RocketController*) { SaveBest(); }
 
 void ScoreManager::Start() {
   HighScore();
@@ -60,6 +77,7 @@ void ScoreManager::SetScore(int value) {
 }
 
 int ScoreManager::HighScore() {
+  SaveBest();
   highScore = SaveManager::GetInt(SaveManager::HighScore, 0);
   highScoreLoaded_ = true;
   return highScore;
@@ -68,8 +86,9 @@ int ScoreManager::HighScore() {
 void ScoreManager::SetHighScore(int value) {
   highScore = value;
   highScoreLoaded_ = true;
-  SaveManager::SetInt(SaveManager::HighScore, value);
+  bestUnsaved_ = true;
   if (isHighScoreBeat) return;
+  SaveBest();
   isHighScoreBeat = true;
   EventManager::OnHighScoreBeat.Raise();
   SaveManager::SetInt(SaveManager::HighScoreBeatIndex, SaveManager::GetInt(SaveManager::HighScoreBeatIndex, 0) + 1);
@@ -118,6 +137,7 @@ void ScoreManager::OnHighScoreModeHandler(bool active) {
 void ScoreManager::OnLiftOffHandler(RocketController*) { CalculateScoreMultiplier(); }
 
 void ScoreManager::OnFuelEmptyHandler(RocketController* rocket) {
+  SaveBest();
   if (rocket && rocket == PlayerRocket() && isHsHighScoreBeat) SaveManager::SetFloat(SaveManager::HsHighScore, hSScore);
 }
 

@@ -9,12 +9,18 @@
 //
 // The best is cached: the Score setter runs every frame of a climb and compares with the cache,
 // not the store. The cache is loaded on the keeper's first frame (and on the first Score write
-// if that comes earlier), so a flight never overwrites a stored best with a lower score.
+// if that comes earlier), so a flight never overwrites a stored best with a lower score. A best
+// rising every frame reaches the store at once on the flight's first beat, then at most every
+// kBestSaveSeconds, and at once when the flight ends (fuel-out, a landing), when the best is
+// read and when the keeper goes: the store commits every frame that changed it, and a commit a
+// frame would cost a climbing flight more than its whole frame budget. A crash loses at most
+// that half second of a best.
 #include "core/SubscriptionSet.h"
 #include "engine/Object.h"
 
 namespace Quillmark {
 
+class Planet;
 class RocketController;
 
 class ScoreManager : public engine::Component {
@@ -27,6 +33,7 @@ class ScoreManager : public engine::Component {
   static constexpr int kBestRank = 3;
   // Old saves counted beats as 0.6 of their lift-offs.
   static constexpr double kMigrationBeatsPerLiftOff = 0.6;
+  static constexpr double kBestSaveSeconds = 0.5;
 
   int score = 0;
   int highScore = 0;
@@ -41,7 +48,7 @@ class ScoreManager : public engine::Component {
   int Score() const { return score; }
   // Stores, raises OnScoreChanged, and outside the high-score mode raises the best with it.
   void SetScore(int value);
-  // Reads "HighScore" into the cache.
+  // Reads "HighScore" into the cache (a best not yet saved is saved first).
   int HighScore();
   // Stores cache and key; the first time in a flight raises OnHighScoreBeat and counts it.
   void SetHighScore(int value);
@@ -59,15 +66,22 @@ class ScoreManager : public engine::Component {
   void OnDisable() override;
   // The one-time migration of old saves, and the caches.
   void Start() override;
+  // Saves a best that has waited kBestSaveSeconds.
+  void Update() override;
 
   void OnRocketSpawnedHandler(RocketController* rocket);
   void OnHighScoreModeHandler(bool active);
   void OnLiftOffHandler(RocketController* rocket);
   void OnFuelEmptyHandler(RocketController* rocket);
+  void OnRocketStartLandingHandler(Planet* planet, RocketController* rocket);
+  // Writes a best that has not reached the store yet.
+  void SaveBest();
 
  private:
   Core::SubscriptionSet subscriptions_;
   bool highScoreLoaded_ = false;
+  bool bestUnsaved_ = false;
+  double bestSavedAt_ = 0.0;  // unscaled time
 };
 
 }  // namespace Quillmark

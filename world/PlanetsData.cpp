@@ -151,8 +151,9 @@ void PlanetsData::Check(const PlanetsData& planets, const RocketsData& rockets, 
     previousHeight = p.height;
     if (!(p.baseSpeed > 0.0f)) problem("/baseSpeed", "must be above 0");
     if (p.collectablePhaseCount < 1) problem("/collectablePhaseCount", "must be 1 or more");
-    if (d.componentMaxLevel < 1 || d.componentMaxLevel > InputManager::maxMergeLevel)
-      problem("/componentMaxLevel", "must be 1 to " + std::to_string(InputManager::maxMergeLevel));
+    // A cap of 1 leaves nothing to merge on the planet (and the range's denominator is built on it).
+    if (d.componentMaxLevel < 2 || d.componentMaxLevel > InputManager::maxMergeLevel)
+      problem("/componentMaxLevel", "must be 2 to " + std::to_string(InputManager::maxMergeLevel));
     if (p.rocketIndex < 0 || p.rocketIndex >= catalogue) {
       problem("/rocketIndex", std::to_string(p.rocketIndex) + " is not in the rocket catalogue");
     } else {

@@ -46,10 +46,12 @@ FlightIndicators BuildFlightIndicators(engine::World& w, engine::GameObject* scr
   engine::Label* scoreText = ui::Text(w, "ScoreText", scoreGo, {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {600, 120}},
                                       "0m", 96.0f);
   ui::Text(w, "BestCaption", scoreGo, {.anchor = {0.5f, 1.0f}, .pivot = {1.0f, 1.0f}, .size = {200, 70}, .position = {-10, -125}},
-           "BEST", 44.0f, kBestColor);
+           "BEST", 44.0f, kBestColor)
+      ->alignment = engine::TextAlign::Right;
   engine::Label* bestText =
       ui::Text(w, "BestText", scoreGo, {.anchor = {0.5f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {260, 70}, .position = {10, -125}},
                "0m", 44.0f, kBestColor);
+  bestText->alignment = engine::TextAlign::Left;
 
   engine::GameObject* hsGo = ui::Rect(w, kHighScoreScoreDisplay, screen,
                                       {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {600, 120}, .position = kScoreAt});
@@ -71,6 +73,7 @@ FlightIndicators BuildFlightIndicators(engine::World& w, engine::GameObject* scr
   engine::Image* target = Icon(w, "TargetPlanetIcon", gaugeGo, span + kPlanetIconSize * 0.5f, kPlanetIconSize);
   engine::Image* rocket = Icon(w, "AltitudeRocketIcon", gaugeGo, -span, kRocketIconSize);
   rocket->cornerRadius = 12.0f;
+  rocket->color = {1.0f, 0.62f, 0.2f, 1.0f};  // orange until the rocket's own icon is drawn
   made.altitude = AddWired<Quillmark::AltitueIndicator>(gaugeGo, [&](Quillmark::AltitueIndicator& a) {
     a.rocketRect = rocket->gameObject()->GetComponent<engine::RectTransform>();
     a.rocketImg = rocket;

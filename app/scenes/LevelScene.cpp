@@ -73,8 +73,12 @@ void WireDeskToManagers(const LevelScene& scene) {
 // The flight reaches the desk's managers and the camera through the locator; the rocket manager
 // builds its rockets and pads with the flight's templates.
 void WireFlight(const LevelScene& scene, const LevelSceneSettings& settings) {
-  if (Quillmark::CameraController* rig = scene.desk.cameraController.Get())
+  // The rig takes its authored settings and the flight section's banner.
+  if (Quillmark::CameraController* rig = scene.desk.cameraController.Get()) {
     rig->SetSettings(settings.flight.camera);
+    rig->collected = scene.flight.collected.banner;
+    rig->collectableText = scene.flight.collected.text;
+  }
   if (Quillmark::InstanceManager::Managers* locator = scene.managers.managers.Get()) {
     locator->distanceManager = scene.flight.distance;
     locator->scoreManager = scene.flight.score;

@@ -61,14 +61,21 @@ CockpitCanvas BuildCockpitCanvas(engine::World& w) {
   engine::GameObject* addModule = ui::Rect(w, "AddModule", panel, {.size = kSideButton, .position = {-kSideX, 0}});
   engine::Button* buy = ui::Button(w, kAddModuleButton, addModule, {.stretch = true}, "", kBuyGreen);
   engine::GameObject* buyObject = buy->gameObject();
-  engine::Image* shine = ui::Panel(w, "AddModuleShine", buyObject,
-                                   {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {270, 40}, .position = {0, -8}},
-                                   kShine, 18.0f);
+  engine::Image* shine =
+      ui::Panel(w, "AddModuleShine", buyObject,
+                {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = {270, 40}, .position = {0, -8}}, kShine, 18.0f);
   ui::Text(w, "AddModuleCaption", buyObject, {.anchor = {0.5f, 1.0f}, .size = {280, 50}, .position = {0, -32}}, "BUY",
            40.0f);
+  // The price after a gold dollar coin, as on the counter.
+  engine::Image* coin = ui::Panel(w, "AddPartCostCoin", buyObject,
+                                  {.anchor = {0.5f, 0.0f}, .size = {40, 40}, .position = {-58, 32}}, style::kCoinGold,
+                                  20.0f, "circle");
+  ui::Text(w, "AddPartCostGlyph", coin->gameObject(), {.stretch = true}, "$", 28.0f);
   engine::Label* price =
-      ui::Text(w, "AddPartCostText", buyObject, {.anchor = {0.5f, 0.0f}, .size = {280, 60}, .position = {0, 36}}, "",
-               50.0f, style::kToastYellow);
+      ui::Text(w, "AddPartCostText", buyObject,
+               {.anchor = {0.5f, 0.0f}, .pivot = {0.0f, 0.5f}, .size = {180, 60}, .position = {-30, 32}}, "", 48.0f,
+               style::kToastYellow);
+  price->alignment = engine::TextAlign::Left;
   auto* reflective = AddWired<Quillmark::Economy::ReflectiveButton>(
       buyObject, [&](Quillmark::Economy::ReflectiveButton& r) { r.reflectionObj = shine->gameObject(); });
 
@@ -78,28 +85,30 @@ CockpitCanvas BuildCockpitCanvas(engine::World& w) {
 
   // --- the free-module button: the best offer's outline behind it, its badge above
   engine::GameObject* addRw = ui::Rect(w, "AddRWModule", panel, {.size = kSideButton, .position = {kSideX, 0}});
-  engine::Image* outline = ui::Panel(w, "BestOfferOutline", addRw, {.size = kSideButton + glm::vec2(16.0f)},
-                                     kBestOutline, 40.0f);
+  engine::Image* outline =
+      ui::Panel(w, "BestOfferOutline", addRw, {.size = kSideButton + glm::vec2(16.0f)}, kBestOutline, 40.0f);
   engine::Button* free = ui::Button(w, kRwModuleButton, addRw, {.stretch = true}, "", kFreeViolet);
   engine::GameObject* freeObject = free->gameObject();
   engine::Image* freeImage = freeObject->GetComponent<engine::Image>();
   // The offer's time left: a bar along the bottom that drains.
   ui::Panel(w, "RwTimerTrack", freeObject, {.anchor = {0.5f, 0.0f}, .size = {260, 12}, .position = {0, 12}},
             kTimerTrack, 6.0f);
-  engine::Image* timer = ui::Panel(w, "RwTimer", freeObject,
-                                   {.anchor = {0.5f, 0.0f}, .size = {260, 12}, .position = {0, 12}}, style::kWhite, 6.0f);
+  engine::Image* timer = ui::Panel(
+      w, "RwTimer", freeObject, {.anchor = {0.5f, 0.0f}, .size = {260, 12}, .position = {0, 12}}, style::kWhite, 6.0f);
   timer->fillMethod = engine::FillMethod::Horizontal;
   engine::Image* icon = ui::Panel(w, "RwModuleIcon", freeObject,
                                   {.anchor = {0.0f, 0.5f}, .size = {88, 88}, .position = {56, 4}}, style::kWhite);
-  engine::Label* level = ui::Text(w, "RwModuleText", freeObject,
-                                  {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {190, 50}, .position = {104, -6}},
-                                  "LVL 1", 40.0f);
-  engine::GameObject* video = ui::Text(w, "RwDefaultPanel", freeObject,
-                                       {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {190, 50}, .position = {104, 22}},
-                                       "\u25B6 FREE", 36.0f)
-                                  ->gameObject();
-  engine::GameObject* token = ui::Rect(
-      w, "RwSkipItPanel", freeObject, {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {180, 48}, .position = {106, 24}});
+  engine::Label* level = ui::Text(
+      w, "RwModuleText", freeObject,
+      {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .size = {190, 50}, .position = {104, -6}}, "LVL 1", 40.0f);
+  engine::GameObject* video =
+      ui::Text(w, "RwDefaultPanel", freeObject,
+               {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {190, 50}, .position = {104, 22}}, "\u25B6 FREE",
+               36.0f)
+          ->gameObject();
+  engine::GameObject* token =
+      ui::Rect(w, "RwSkipItPanel", freeObject,
+               {.anchor = {0.0f, 0.0f}, .pivot = {0.0f, 0.0f}, .size = {180, 48}, .position = {106, 24}});
   ui::Panel(w, "RwSkipItBack", token, {.stretch = true}, kTokenGold, 20.0f);
   ui::Text(w, "RwSkipItText", token, {.stretch = true}, "SKIP IT", 32.0f);
   token->SetActive(false);

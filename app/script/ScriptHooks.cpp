@@ -5,8 +5,11 @@
 #include "app/script/DeskProbes.h"
 #include "app/script/FlightProbes.h"
 #include "app/script/FlowProbes.h"
+#include "app/script/IdleRocketProbes.h"
 #include "app/script/PlanetProbes.h"
 #include "app/script/RunProbes.h"
+#include "app/script/ScoreCameraProbes.h"
+#include "app/script/SideButtonProbes.h"
 #include "app/script/UpgradeProbes.h"
 
 namespace app::script {
@@ -19,7 +22,10 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddFlightProbes(world, probes);
   AddUpgradeProbes(world, probes);
   AddPlanetProbes(world, probes);
+  AddSideButtonProbes(world, probes);
+  AddIdleRocketProbes(world, probes);
   AddCockpitProbes(world, probes);
+  AddScoreCameraProbes(world, probes);
 }
 
 }  // namespace app::script

@@ -5,6 +5,8 @@
 // above 3rd, and the one-time update of old saves counts beats from lift-offs.
 #include "flight/ScoreManager.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
@@ -54,6 +56,9 @@ TEST_F(ScoreManagerTest, ABestBeatenSeveralTimesInOneFlightIsReportedOnce) {
   for (int score : {50, 100, 101, 150, 300}) keeper().SetScore(score);
   EXPECT_EQ(tally.beats, 1);
   EXPECT_EQ(tally.scores, 5);
+  // The first beat is saved at once; the rest within half a second.
+  EXPECT_EQ(SaveManager::GetInt(SaveManager::HighScore, 0), 101);
+  Seconds(0.6f);
   EXPECT_EQ(SaveManager::GetInt(SaveManager::HighScore, 0), 300);
   EXPECT_EQ(SaveManager::GetInt(SaveManager::HighScoreBeatIndex, 0), 1);
   // The next spawn starts a new flight, which may report once more.
@@ -73,6 +78,33 @@ TEST_F(ScoreManagerTest, NoScoreLabelsStillKeepsAHigherStoredBest) {
   keeper().SetScore(200);
   EXPECT_EQ(SaveManager::GetInt(SaveManager::HighScore, 0), 500);
   EXPECT_EQ(tally.beats, 0);
+}
+
+// A best rising every frame is not a store commit every frame; the flight's end saves at once.
+TEST_F(ScoreManagerTest, AClimbingBestIsSavedTwiceASecondAndAtOnceWhenTheFlightEnds) {
+  SaveBest(0);
+  BuildFlight();
+  struct Case {
+    const char* name;
+    std::function<void(ScoreManager&)> end;
+  };
+  int score = 10;
+  for (const Case& c : {Case{"fuel-out", [&](ScoreManager&) { EventManager::OnFuelEmpty.Raise(&player()); }},
+                        Case{"a landing", [&](ScoreManager&) { EventManager::OnRocketStartLanding.Raise(nullptr, &player()); }},
+                        Case{"a read of the best", [](ScoreManager& k) { k.HighScore(); }},
+                        Case{"the keeper going", [](ScoreManager& k) { k.SetEnabled(false); }}}) {
+    keeper().SetEnabled(true);
+    keeper().SetScore(++score);  // may be the flight's first beat: saved at once
+    Frame();
+    const int saved = SaveManager::GetInt(SaveManager::HighScore, 0);
+    keeper().SetScore(++score);
+    keeper().SetScore(++score);
+    EXPECT_LT(SaveManager::GetInt(SaveManager::HighScore, 0), score) << c.name;
+    c.end(keeper());
+    EXPECT_EQ(SaveManager::GetInt(SaveManager::HighScore, 0), score) << c.name;
+    EXPECT_GE(score, saved);
+    Seconds(0.6f);
+  }
 }
 
 TEST_F(ScoreManagerTest, TheHighScoreModeNeverChangesTheBest) {

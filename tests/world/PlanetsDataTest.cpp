@@ -171,6 +171,8 @@ TEST_F(PlanetsDataTest, TheCheckRejectsBrokenChains) {
        Chain({Record(0, ", " + IdleParameters(30, 60, "Diamond")), Record(1), Record(2)}), 6,
        "/data/0/idleParameters/cashBox/cashBoxSlotList: the first slot must be the Dollar slot"},
       {"no base speed", Chain({Record(0), Record(1, ", \"baseSpeed\": 0"), Record(2)}), 6, "/data/1/baseSpeed"},
+      {"a level cap of 1", Chain({Record(0, ", \"componentMaxLevel\": 1"), Record(1), Record(2)}), 6,
+       "/data/0/componentMaxLevel: must be 2 to"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> problems = Problems(c.chain, c.skies, c.fillers);

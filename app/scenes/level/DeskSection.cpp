@@ -1,5 +1,6 @@
 #include "app/scenes/level/DeskSection.h"
 
+#include "app/hud/CollectedBanner.h"
 #include "app/kit/AddWired.h"
 #include "app/kit/ScreenStyle.h"
 #include "app/kit/UiBuilder.h"
@@ -9,6 +10,7 @@
 #include "desk/SellButton.h"
 #include "economy/AboveBannerStrip.h"
 #include "engine/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Looks.h"
 #include "engine/render/VirtualCamera.h"
 #include "flight/CameraController.h"
@@ -61,9 +63,11 @@ LevelDesk BuildDeskSection(engine::World& w, const Quillmark::DeskAssets& assets
     flightCamera = vcam->AddComponent<engine::VirtualCamera>();
     flightCamera->fieldOfView = camera->fieldOfView;
   }
+  engine::ParticleSystem* burst = flightCamera ? hud::BuildCollectedBurst(w, flightCamera->gameObject()) : nullptr;
   auto* rig = AddWired<Quillmark::CameraController>(rigObject, [&](Quillmark::CameraController& r) {
     r.cam = camera;
     r.virtualCamera = flightCamera;
+    if (burst) r.particles.emplace_back(burst);
   });
   made.cameraController = rig;
   if (!assets.layout || !assets.modules || !assets.rockets) return made;

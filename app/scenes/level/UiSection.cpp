@@ -27,6 +27,7 @@ LevelUi BuildUiSection(engine::World& w) {
   made.pregame = screens::BuildPregameScreen(w, uiRoot);
   made.ingame = screens::BuildIngameScreen(w, uiRoot);
   made.settingsPopup = popups::BuildSettingsButtonAndPopup(w, made.ingame.ui->gameObject());
+  made.sideButtons = screens::BuildSideButtons(w, made.ingame.ui->gameObject());
   made.flightIndicators = hud::BuildFlightIndicators(w, made.ingame.ui->gameObject());
   made.success = screens::BuildSuccessScreen(w, uiRoot);
   made.fail = screens::BuildFailScreen(w, uiRoot);

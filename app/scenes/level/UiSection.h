@@ -2,7 +2,8 @@
 // The level's UI, built in this order (the order of the screens' subscriptions):
 //   "Canvas" with "UIRoot", and under it the root screens in state order: Pregame, Ingame (then
 //   the settings popup on its own canvas and its gear button on the in-game screen, then the
-//   flight's score display and altitude gauge on the in-game screen), Success,
+//   side buttons: the shop and the no-ads offer, then the flight's score display and altitude
+//   gauge on the in-game screen), Success,
 //   Fail; UIManager on the canvas after the last screen, since it initializes them as it is
 //   created; the upgrade panel on its own canvas; the toast; "CoinFlyCanvas", the parent of the
 //   wallet's flying coins; last, the cockpit under the desk on its own canvas.
@@ -15,6 +16,7 @@
 #include "app/popups/UpgradePanel.h"
 #include "app/screens/CockpitCanvas.h"
 #include "app/screens/IngameScreen.h"
+#include "app/screens/SideButtons.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -54,6 +56,7 @@ struct LevelUi {
   hud::FlightIndicators flightIndicators;  // on the in-game screen, after its own parts
   // Every rectangle of this UI that keeps clear of the banner's strip.
   std::vector<engine::Ref<Quillmark::Economy::AboveBannerStrip>> aboveBanner;
+  screens::SideButtons sideButtons;  // on the in-game screen, after the gear
   screens::CockpitCanvas cockpit;  // the panel under the desk: buy, launch, free module
 };
 

@@ -319,7 +319,11 @@ TEST_F(CockpitTest, EachRewardPathGrantsTheOfferOrItsPrice) {
     const int onDesk = OnDesk(kind, level);
     const int64_t dollars = Dollars();
     int coins = 0;
-    auto s = EventManager::OnCurrencyIncreasedAnimation.Listen([&coins](int64_t, glm::vec3, bool) { ++coins; });
+    glm::vec3 coinsFrom(0.0f);
+    auto s = EventManager::OnCurrencyIncreasedAnimation.Listen([&](int64_t, glm::vec3 from, bool) {
+      ++coins;
+      coinsFrom = from;
+    });
     const float timer = (cockpit()._timer = 3.0f);
     Tap(app::screens::kRwModuleButton);
     Frames(3);
@@ -327,6 +331,12 @@ TEST_F(CockpitTest, EachRewardPathGrantsTheOfferOrItsPrice) {
     EXPECT_EQ(CockpitManager::AddPartIndex(), c.moduleGranted ? 2 : 1);
     EXPECT_EQ(Dollars() - dollars, c.dollarsGained);
     EXPECT_EQ(coins, c.dollarsGained > 0 ? 1 : 0);
+    if (coins > 0) {
+      // From the offer's icon, in screen pixels (y up): on the right of the screen, near its bottom.
+      EXPECT_GT(coinsFrom.x, static_cast<float>(w().screenSize.x) * 0.5f);
+      EXPECT_GT(coinsFrom.y, 0.0f);
+      EXPECT_LT(coinsFrom.y, static_cast<float>(w().screenSize.y) * 0.25f);
+    }
     EXPECT_EQ(CockpitManager::AddPartCost(), 18);
     if (c.token) {
       EXPECT_EQ(wallet().GetCurreny(CurrencyType::SkipIt), 0);
@@ -383,16 +393,23 @@ TEST_F(CockpitTest, TheLaunchButtonIsLiveOnlyWhenNoHoldIsLeft) {
       {"two popups, one closed", {{Step::Popup, true}, {Step::Popup, true}, {Step::Popup, false}}, false},
       {"a stray close never counts below zero", {{Step::Popup, false}, {Step::Popup, true}}, false},
       {"the tutorial holds it", {{Step::Tutorial, true}}, false},
-      {"the tutorial lets go while a popup is open", {{Step::Tutorial, true}, {Step::Popup, true}, {Step::Tutorial, false}}, false},
-      {"a popup closes while the tutorial holds", {{Step::Popup, true}, {Step::Tutorial, true}, {Step::Popup, false}}, false},
-      {"both let go", {{Step::Popup, true}, {Step::Tutorial, true}, {Step::Popup, false}, {Step::Tutorial, false}}, true},
+      {"the tutorial lets go while a popup is open",
+       {{Step::Tutorial, true}, {Step::Popup, true}, {Step::Tutorial, false}},
+       false},
+      {"a popup closes while the tutorial holds",
+       {{Step::Popup, true}, {Step::Tutorial, true}, {Step::Popup, false}},
+       false},
+      {"both let go",
+       {{Step::Popup, true}, {Step::Tutorial, true}, {Step::Popup, false}, {Step::Tutorial, false}},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StartLevel();
     PastSpawnHold();
     for (const Step& s : c.steps)
-      s.kind == Step::Popup ? EventManager::OnAnyPopupOpened.Raise(s.on) : EventManager::OnTutorialStateCollectable.Raise(s.on);
+      s.kind == Step::Popup ? EventManager::OnAnyPopupOpened.Raise(s.on)
+                            : EventManager::OnTutorialStateCollectable.Raise(s.on);
     EXPECT_EQ(cockpit().liftOffBtn->interactable, c.live);
     LiftOffs();
     Tap(app::screens::kLiftOffButton);
