@@ -116,6 +116,7 @@ bool Autoplay::Press(engine::World& w, Move move) {
       return true;
     }
     if (state == "off") return false;  // there, but it would not answer yet
+    if (Read(w, "object." + std::string(p.button)) != "missing") return false;  // hidden for now
   }
   if (p.action.empty()) return false;
   Do("call " + std::string(p.action));

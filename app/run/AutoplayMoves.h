@@ -2,7 +2,8 @@
 // What the autoplay presses for each thing a player does, in one table, so that when a screen
 // gets its real button only its row changes. A row names the button a player taps and, while
 // that button is not built yet, the named action (docs/scripts.md) that stands in for it: the
-// driver taps the button when `button.NAME` reads "on", else runs the stand-in, else waits.
+// driver taps the button when `button.NAME` reads "on", waits while it is there but not
+// answering (or its object is hidden), and runs the stand-in only when there is no such object.
 // A row with neither has nothing to press yet. Gestures that are not one tap (merging, attaching,
 // boosting and steering) are drags and holds of the pointer on the objects named here.
 #include <array>
@@ -30,8 +31,9 @@ inline constexpr std::array<Press, 7> kPresses{{
     {Move::Buy, "AddModuleButton", ""},
     {Move::Launch, "LiftOffButton", ""},
     // The success screen's earnings are credited as it shows; claiming opens the upgrade panel.
-    {Move::ClaimX1, "ClaimButton", "UpgradePanel.Open"},
-    {Move::ClaimArc, "ClaimArcButton", "UpgradePanel.Open"},
+    // "No thanks" keeps them as they are; the arc's Claim multiplies them for a video.
+    {Move::ClaimX1, "NoThanksButton", "UpgradePanel.Open"},
+    {Move::ClaimArc, "ClaimButton", "UpgradePanel.Open"},
     {Move::ClosePanel, "UpgradeClose", ""},
     {Move::Retry, "RetryButton", "Raise.OnLevelRetried"},
     // No screen follows a landing yet: the next level is the reload a retry makes.
