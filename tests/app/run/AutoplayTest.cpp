@@ -63,6 +63,17 @@ TEST_F(AutoplayTest, PlaysLevelsToTheNextOneAndSumsThemUp) {
   EXPECT_EQ(builds, "2");
 }
 
+TEST_F(AutoplayTest, AFailedLevelIsRetried) {
+  Start();
+  app::Autoplay driver({.levels = 2}, game().PlayerHooks(), &game().probes(), out);
+  for (int i = 0; i < 10 && driver.BeforeFrame(w()); ++i) game().StepHeadless();
+  ASSERT_TRUE(game().probes().RunAction(w(), "DemoController.FailGame"));
+  for (int i = 0; i < 20'000 && driver.BeforeFrame(w()); ++i) game().StepHeadless();
+  EXPECT_EQ(driver.Finish(0.0), 0) << out.str();
+  EXPECT_NE(out.str().find("autoplay: level 1 planet 1 fail score 0 earnings 0 frames 10"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("autoplay: 2 levels (1 success, 0 landed, 1 fail)"), std::string::npos) << out.str();
+}
+
 TEST_F(AutoplayTest, ALevelThatDoesNotEndInTimeIsAStall) {
   // No flight ends within a second.
   EXPECT_EQ(Play({.levels = 1, .stallFrames = 30}), 1);
