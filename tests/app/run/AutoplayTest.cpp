@@ -61,6 +61,12 @@ TEST_F(AutoplayTest, PlaysLevelsToTheNextOneAndSumsThemUp) {
   std::string builds;
   ASSERT_TRUE(game().probes().Read(w(), "levelBuilds", builds));
   EXPECT_EQ(builds, "2");
+  // It boosted, and let go at every heat alert before the engine overheated.
+  std::string boosts, overheats;
+  ASSERT_TRUE(game().probes().Read(w(), "raised.OnBoost", boosts));
+  ASSERT_TRUE(game().probes().Read(w(), "raised.OnHeatMax", overheats));
+  EXPECT_GT(std::stoi(boosts), 2);
+  EXPECT_EQ(overheats, "0");
 }
 
 TEST_F(AutoplayTest, AFailedLevelIsRetried) {
