@@ -19,10 +19,6 @@ namespace {
 
 using autoplay::Move;
 
-// The mounts a booster can go on, as the rocket's cells name them.
-constexpr const char* kMounts[] = {"BottomLeft",   "BottomRight",  "MiddleLeft1", "MiddleRight1",
-                                   "MiddleLeft2",  "MiddleRight2", "TopLeft",     "TopRight"};
-
 // How long a press on a result screen is given to show before the driver presses again.
 constexpr int64_t kPressPatience = 90;
 // How long a landing may take to announce the new planet before the driver goes on anyway.
@@ -269,9 +265,10 @@ bool Autoplay::DeskStep(engine::World& w) {
   for (const auto& c : cells)
     if (IsBooster(c.second) && (!best || LevelOf(c.second) > LevelOf(best->second))) best = &c;
   if (best)
-    for (const char* mount : kMounts) {
-      const std::string key = std::string("mount ") + mount;
-      if (refused_.count(key) || Read(w, std::string("rocket.") + mount) != "Booster") continue;
+    for (std::string_view name : autoplay::kBoosterMounts) {
+      const std::string mount(name);
+      const std::string key = "mount " + mount;
+      if (refused_.count(key) || Read(w, "rocket." + mount) != "Booster") continue;
       if (tryDrag(key, Cell(best->first), std::string(autoplay::kRocketCellPrefix) + mount)) return true;
     }
   return false;

@@ -56,6 +56,10 @@ inline constexpr std::array<std::string_view, 3> kUpgradeButtons{"DollarIncomeBu
 inline constexpr std::string_view kDeskCellPrefix = "DeskCell";
 inline constexpr std::string_view kRocketCellPrefix = "RocketCell";
 inline constexpr int kDeskCells = 12;
+// The mounts a booster can go on, in the order they are filled (a rocket has some of them).
+inline constexpr std::array<std::string_view, 8> kBoosterMounts{"BottomLeft",  "BottomRight",  "MiddleLeft1",
+                                                                "MiddleRight1", "MiddleLeft2", "MiddleRight2",
+                                                                "TopLeft",      "TopRight"};
 
 // Where the pointer holds the boost and steers: the open sky above the desk, clear of every button.
 inline constexpr float kBoostX = 540.0f;
