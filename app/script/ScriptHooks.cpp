@@ -1,11 +1,13 @@
 #include "app/script/ScriptHooks.h"
 
+#include "app/script/ArcProbes.h"
 #include "app/script/AudioProbes.h"
 #include "app/script/CockpitProbes.h"
 #include "app/script/DeskProbes.h"
 #include "app/script/FlightProbes.h"
 #include "app/script/FlowProbes.h"
 #include "app/script/IdleRocketProbes.h"
+#include "app/script/IdleProbes.h"
 #include "app/script/PlanetProbes.h"
 #include "app/script/RunProbes.h"
 #include "app/script/ScoreCameraProbes.h"
@@ -26,6 +28,8 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddIdleRocketProbes(world, probes);
   AddCockpitProbes(world, probes);
   AddScoreCameraProbes(world, probes);
+  AddArcProbes(world, probes);
+  AddIdleProbes(world, probes);
 }
 
 }  // namespace app::script
