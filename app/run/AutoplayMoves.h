@@ -32,8 +32,8 @@ inline constexpr std::array<Press, 7> kPresses{{
     {Move::Launch, "LiftOffButton", ""},
     // The success screen's earnings are credited as it shows; claiming opens the upgrade panel.
     // "No thanks" keeps them as they are; the arc's Claim multiplies them for a video.
-    {Move::ClaimX1, "NoThanksButton", "UpgradePanel.Open"},
-    {Move::ClaimArc, "ClaimButton", "UpgradePanel.Open"},
+    {Move::ClaimX1, "NoThanksButton", ""},
+    {Move::ClaimArc, "ClaimButton", ""},
     {Move::ClosePanel, "UpgradeClose", ""},
     {Move::Retry, "RetryButton", "Raise.OnLevelRetried"},
     // No screen follows a landing yet: the next level is the reload a retry makes.
