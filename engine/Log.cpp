@@ -19,6 +19,29 @@ class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
   }
   void flush_() override {}
 };
+
+class ErrorCountSink final : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  // The sink's own lock guards the counts against a line logged from another thread.
+  int Errors() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return errors;
+  }
+  std::string First() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return first;
+  }
+
+ protected:
+  int errors = 0;
+  std::string first;
+
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    if (msg.level < spdlog::level::err || msg.level == spdlog::level::off) return;
+    if (errors++ == 0) first.assign(msg.payload.data(), msg.payload.size());
+  }
+  void flush_() override {}
+};
 }  // namespace
 
 spdlog::logger& Log() {
@@ -56,6 +79,20 @@ bool LogCapture::Contains(const std::string& fragment) const {
     if (l.find(fragment) != std::string::npos) return true;
   return false;
 }
+
+struct LogErrorCount::Impl {
+  std::shared_ptr<ErrorCountSink> sink = std::make_shared<ErrorCountSink>();
+};
+
+LogErrorCount::LogErrorCount() : impl_(std::make_shared<Impl>()) { Log().sinks().push_back(impl_->sink); }
+
+LogErrorCount::~LogErrorCount() {
+  auto& sinks = Log().sinks();
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), impl_->sink), sinks.end());
+}
+
+int LogErrorCount::errors() const { return impl_->sink->Errors(); }
+std::string LogErrorCount::first() const { return impl_->sink->First(); }
 
 void LogCapture::Clear() { impl_->sink->lines.clear(); }
 

@@ -24,4 +24,21 @@ class LogCapture {
   std::shared_ptr<Impl> impl_;
 };
 
+// While alive, counts the lines logged at error level or above and keeps the first of them, so a
+// long unattended run (the soak driver) can fail on any error without keeping every line. The
+// logger's level is left as it is: errors always pass it.
+class LogErrorCount {
+ public:
+  LogErrorCount();
+  ~LogErrorCount();
+  LogErrorCount(const LogErrorCount&) = delete;
+  LogErrorCount& operator=(const LogErrorCount&) = delete;
+  int errors() const;
+  std::string first() const;  // empty while there is none
+
+ private:
+  struct Impl;
+  std::shared_ptr<Impl> impl_;
+};
+
 }  // namespace engine

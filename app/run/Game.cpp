@@ -7,6 +7,7 @@
 
 #include "app/ads/AdOverlay.h"
 #include "app/audio/SdlMixerBackend.h"
+#include "app/run/Autoplay.h"
 #include "app/haptics/ControllerRumble.h"
 #include "app/run/AppAssets.h"
 #include "app/run/Display.h"
@@ -148,6 +149,32 @@ engine::RunWallClock& Game::Calendar() {
 
 bool Game::Locate(const std::string& name, glm::vec2& refPos) { return LocateClickable(*world_, name, refPos); }
 
+void Game::StepHeadless() {
+  const double step = 1.0 / 30.0;
+  if (manualClock_) manualClock_->Advance(step);
+  world_->Tick(step);
+}
+
+ScriptRunner::Hooks Game::PlayerHooks() {
+  ScriptRunner::Hooks hooks;
+  hooks.locate = [this](engine::World&, const std::string& n, glm::vec2& p) { return Locate(n, p); };
+  hooks.locateObject = [](engine::World& world, const std::string& n, glm::vec2& p) {
+    return LocateObject(world, n, p);
+  };
+  hooks.screenshot = [this](const std::string& file, std::string& why) {
+    if (!display_) {
+      why = "a headless run cannot render";
+      return false;
+    }
+    return display_->SaveScreenshot(file, why);
+  };
+  hooks.key = [](engine::World& world, const std::string& k) { PressKey(world, k); };
+  hooks.keyState = [](engine::World& world, const std::string& k, bool down) { SetKey(world, k, down); };
+  hooks.setClock = [this](engine::World&, std::chrono::system_clock::time_point t) { Calendar().Set(t); };
+  hooks.advanceClock = [this](engine::World&, std::chrono::seconds s) { Calendar().Advance(s); };
+  return hooks;
+}
+
 int Game::Loop() {
   engine::World& w = *world_;
   std::unique_ptr<ScriptRunner> script;
@@ -158,35 +185,24 @@ int Game::Loop() {
       std::cerr << "rocket: " << error << "\n";
       return 2;
     }
-    ScriptRunner::Hooks hooks;
-    hooks.locate = [this](engine::World&, const std::string& n, glm::vec2& p) { return Locate(n, p); };
-    hooks.locateObject = [](engine::World& world, const std::string& n, glm::vec2& p) {
-      return LocateObject(world, n, p);
-    };
-    hooks.screenshot = [this](const std::string& file, std::string& why) {
-      if (!display_) {
-        why = "a headless run cannot render";
-        return false;
-      }
-      return display_->SaveScreenshot(file, why);
-    };
-    hooks.key = [](engine::World& world, const std::string& k) { PressKey(world, k); };
-    hooks.keyState = [](engine::World& world, const std::string& k, bool down) { SetKey(world, k, down); };
-    hooks.setClock = [this](engine::World&, std::chrono::system_clock::time_point t) { Calendar().Set(t); };
-    hooks.advanceClock = [this](engine::World&, std::chrono::seconds s) { Calendar().Advance(s); };
     script = std::make_unique<ScriptRunner>(
-        std::move(lines), std::filesystem::path(options_.script).filename().string(), hooks, &probes_);
+        std::move(lines), std::filesystem::path(options_.script).filename().string(), PlayerHooks(), &probes_);
   }
+  std::unique_ptr<Autoplay> autoplay;
+  if (options_.autoplay > 0)
+    autoplay = std::make_unique<Autoplay>(
+        AutoplaySettings{.levels = options_.autoplay, .claimThroughArc = options_.ads == "finish"}, PlayerHooks(),
+        &probes_, std::cout);
+  const auto started = std::chrono::steady_clock::now();
 
-  const double step = 1.0 / 30.0;
   auto last = std::chrono::steady_clock::now();
   while (true) {
     if (options_.frames && w.time.frameCount >= *options_.frames) break;
     if (display_ && !display_->PollEvents(w)) break;
     if (script && !script->BeforeFrame(w)) break;
+    if (autoplay && !autoplay->BeforeFrame(w)) break;
     if (options_.headless) {
-      manualClock_->Advance(step);
-      w.Tick(step);
+      StepHeadless();
     } else {
       const auto now = std::chrono::steady_clock::now();
       const double dt = std::chrono::duration<double>(now - last).count();
@@ -209,6 +225,10 @@ int Game::Loop() {
       std::cerr << "rocket: no screenshot: " << why << "\n";
       return 1;
     }
+  }
+  if (autoplay) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return autoplay->Finish(seconds);
   }
   if (script && script->failed()) {
     std::cerr << "rocket: script failed: " << script->error() << "\n";

@@ -29,6 +29,10 @@ class Game {
   bool Setup(std::string& error);
   engine::World& world() { return *world_; }
   ScriptProbes& probes() { return probes_; }
+  // One headless frame, as the run's own loop steps it: the hand-driven clock, then the World.
+  void StepHeadless();
+  // What a script or the autoplay presses with: named buttons and objects, keys, screenshots.
+  ScriptRunner::Hooks PlayerHooks();
   // The hand-driven clock of a headless run (null in a window), which the run's loop advances a
   // step before each frame; tests that drive frames advance it the same way.
   engine::ManualClock* headlessClock() { return manualClock_.get(); }

@@ -106,6 +106,13 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& o, s
       ->type_name("FILE")
       ->check(NonEmpty("a file"))
       ->check(CLI::ExistingFile);
+  std::string autoplay;
+  cli.add_option("--autoplay", autoplay,
+                 "Play N levels as a plain player would, one line each, then a summary (1 to " +
+                     std::to_string(kMaxAutoplayLevels) + ")")
+      ->type_name("N")
+      ->check(WholeNumber<int>(1, kMaxAutoplayLevels))
+      ->excludes("--script");
   cli.add_option("--remote-config", o.remoteConfig, "Read remote values from this JSON file")
       ->type_name("FILE")
       ->check(NonEmpty("a file"))
@@ -151,6 +158,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& o, s
     ParseWhole<int64_t>(frames, 0, kMaxFrames, n);
     o.frames = n;
   }
+  if (!autoplay.empty()) ParseWhole<int>(autoplay, 1, kMaxAutoplayLevels, o.autoplay);
   if (!windowSize.empty()) ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
   o.seedGiven = !seed.empty();
   if (o.seedGiven) ParseWhole<uint64_t>(seed, 0, std::numeric_limits<uint64_t>::max(), o.seed);

@@ -23,6 +23,7 @@ struct Options {
   int windowWidth = 540;             // the window's size in pixels (portrait)
   int windowHeight = 960;
   std::string adsAppKey;  // overrides the mediation app key of the ads asset; never echoed
+  int autoplay = 0;       // levels the soak driver plays (app/run/Autoplay.h); 0: none
   // The calendar's start, local time "MM/dd/yyyy h:mm:ss tt"; empty: the system clock. A headless
   // run's calendar then moves with its simulated time.
   std::string clock;
@@ -31,6 +32,8 @@ struct Options {
 // The longest run --frames may ask for: over three days of play at 30 frames a second, and still
 // a run that ends.
 inline constexpr int64_t kMaxFrames = 10'000'000;
+// The most levels --autoplay plays in one run: a night's soak, and still a run that ends.
+inline constexpr int kMaxAutoplayLevels = 100'000;
 
 // Parses argv. Returns an exit code when the run should stop at once: 0 after --help or
 // --version (printed to `outStream`), 2 after bad input, reported as one line on `errStream` that names the

@@ -42,6 +42,13 @@ class ScriptRunner {
   // Before each frame: runs commands that take no frame, then sets up the pointer for this one.
   // Returns false when the script is finished (or has failed) and no frame should follow.
   bool BeforeFrame(engine::World& w);
+  // A driver that decides as it goes (the autoplay) adds its commands one after another; the
+  // pointer and held keys carry over from the commands before.
+  void Append(std::string line) { lines_.push_back(std::move(line)); }
+  // True once every command so far has run to its end: BeforeFrame would feed no frame.
+  bool Idle() const {
+    return next_ >= lines_.size() && span_.framesLeft <= 0 && !span_.releaseAfter && !until_.active;
+  }
   bool failed() const { return failed_; }
   const std::string& error() const { return error_; }
   int expectationsPassed() const { return passed_; }

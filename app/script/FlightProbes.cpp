@@ -1,5 +1,6 @@
 #include "app/script/FlightProbes.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "app/script/FlowProbes.h"
@@ -9,8 +10,10 @@
 #include "desk/InputManager.h"
 #include "desk/RocketSlot.h"
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
 #include "flight/RocketController.h"
 #include "flight/RocketManager.h"
+#include "flight/ScoreManager.h"
 
 namespace app::script {
 
@@ -57,6 +60,24 @@ void AddFlightProbes(engine::World&, ScriptProbes& probes) {
   probes.Add("flight.overheated", [](engine::World&, const std::string&) -> std::string {
     const Quillmark::RocketController* rc = UserRocket();
     return rc ? (rc->isEngineOverHeat ? "true" : "false") : "none";
+  });
+  // "shown" while the red heat alert is up, "hidden" otherwise (also without a flight).
+  probes.Add("flight.heatAlert", [](engine::World& w, const std::string&) -> std::string {
+    for (auto& go : w.objects())
+      if (go->name() == "HighTemperatureCanvas" && !go->IsDestroyed() && go->activeInHierarchy())
+        if (const auto* canvas = go->GetComponent<engine::Canvas>(); canvas && canvas->enabled()) return "shown";
+    return "hidden";
+  });
+  // The steering angle the pointer has set, in whole degrees (0 straight up).
+  probes.Add("flight.swerve", [](engine::World&, const std::string&) -> std::string {
+    auto* managers = Quillmark::InstanceManager::Managers::instance();
+    const Quillmark::InputManager* input = managers ? managers->inputManager.Get() : nullptr;
+    return input ? std::to_string(static_cast<int>(std::lround(input->swerveAngle))) : "none";
+  });
+  probes.Add("flight.score", [](engine::World&, const std::string&) -> std::string {
+    auto* managers = Quillmark::InstanceManager::Managers::instance();
+    const Quillmark::ScoreManager* score = managers ? managers->scoreManager.Get() : nullptr;
+    return score ? std::to_string(score->Score()) : "none";
   });
   probes.Add("flight.fuelPercent", [](engine::World&, const std::string&) -> std::string {
     const Quillmark::RocketController* rc = UserRocket();
