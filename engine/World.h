@@ -143,7 +143,8 @@ class World {
   friend class GameObject;
   friend class Component;
   void RunStarts();
-  void ForEachEnabled(void (Component::*cb)());
+  // Runs `cb` on every started, enabled component of a live object whose class overrides `call`.
+  void ForEachEnabled(void (Component::*cb)(), uint8_t call);
   void FlushDestroys();
   void DestroyNow(GameObject* go);
   void ApplySceneLoad();
