@@ -121,6 +121,12 @@ void World::Deactivating(GameObject& go) {
 }
 
 void World::RunStarts() {
+  // A component waits for its Start only while it is added, enabled or activated: each of those
+  // bumps the structure version. With no change since the last pass began, every component that
+  // could start has started, and the pass over the whole scene is skipped. The version is taken
+  // before the pass, so what a Start adds is looked at next frame.
+  if (structureVersion_ == startsCheckedAt_) return;
+  startsCheckedAt_ = structureVersion_;
   const size_t n = objects_.size();
   for (size_t i = 0; i < n; ++i) {
     GameObject* go = objects_[i].get();

@@ -46,6 +46,7 @@ UiSystem::Parts UiSystem::PartsOf(const GameObject& go) {
   for (auto& c : go.components()) {
     auto* ub = dynamic_cast<UiBehaviour*>(c.get());
     if (!ub) continue;
+    if (ub->uiKind() == UiKind::Group) p.anyGroup = true;
     if (!ub->enabled() && ub->uiKind() == UiKind::Canvas) p.hidden = true;
     if (!ub->isActiveAndEnabled()) continue;
     switch (ub->uiKind()) {
@@ -172,7 +173,11 @@ void UiSystem::BuildNodes() {
   for (Canvas* c : roots) {
     const UiFrame root = c->RootFrame();
     if (!root.valid) continue;
-    Walk(*c->gameObject(), PartsOf(*c->gameObject()), root, Inherited{});
+    // A root canvas may sit under other objects: their groups count for its buttons too.
+    Inherited top;
+    const Transform* above = c->transform().parent();
+    top.groupsAllowInteraction = !above || CanvasGroup::AllowsInteraction(*above->gameObject());
+    Walk(*c->gameObject(), PartsOf(*c->gameObject()), root, top);
   }
   roots_ = std::move(roots);
 }
@@ -183,10 +188,12 @@ void UiSystem::Walk(GameObject& go, const Parts& p, const UiFrame& frame, Inheri
     state.alpha *= std::isfinite(p.group->alpha) ? std::clamp(p.group->alpha, 0.0f, 1.0f) : 1.0f;
     state.blocksRaycasts = state.blocksRaycasts && p.group->blocksRaycasts;
   }
+  if (p.anyGroup) state.groupsAllowInteraction = state.groupsAllowInteraction && CanvasGroup::AllowsInteractionOn(go);
   const UiRect rect = frame.ScreenRect();
   if (p.button)
     if (const Image* img = p.button->TintedImage())
-      tints_.push_back({img, p.button->CurrentTint(), p.button->CurrentSprite()});
+      tints_.push_back(
+          {img, p.button->TintWhen(state.groupsAllowInteraction), p.button->SpriteWhen(state.groupsAllowInteraction)});
   if (p.image || p.label) {
     Node n;
     n.object = &go;

@@ -72,6 +72,7 @@ class UiSystem : public FrameSystem {
   struct Inherited {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
+    bool groupsAllowInteraction = true;  // no canvas group at or above turns interaction off
     bool clipped = false;
     UiRect clip;
   };
@@ -106,6 +107,8 @@ class UiSystem : public FrameSystem {
     // A Canvas switched off hides its whole tree, also when it sits inside another canvas: that
     // is how a screen nested under the scene's canvas is shown and hidden without deactivating it.
     bool hidden = false;
+    // Any canvas group at all, enabled or not: only such objects can turn interaction off.
+    bool anyGroup = false;
   };
   // What an object's parts are depends only on its components, their enabled and queued state
   // and whether the object is active, all of which bump World::structureVersion: the sort is
