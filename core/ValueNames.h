@@ -20,7 +20,8 @@
   X(Bool, remoteGameSpeedAffectsInterTimer, "the ads manager")                                    \
   X(Integer, remoteInterStartLevel, "the ads manager")                                           \
   X(Bool, remoteBannerWhitezone, "the banner strip")                                             \
-  X(Float, swerveSensitivty, "the desk's steering")
+  X(Float, swerveSensitivty, "the desk's steering")                                             \
+  X(Integer, modulePriceIncreaseCoeff, "the cockpit's price")
 
 // X(getter, name, holder): getter is Int, Float or Long.
 #define QUILLMARK_LIVE_VALUES_ASKED(X)                                                            \

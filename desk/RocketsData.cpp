@@ -137,6 +137,7 @@ std::shared_ptr<RocketsData> LoadRocketsData(engine::DataFile& f) {
     }
     design.camera.cameraOfset = ReadVec3(f, At(d, "cameraOffset"));
     design.camera.cameraLookAt = ReadVec3(f, At(d, "cameraLookAt"));
+    design.followOffset = ReadVec3(f, At(d, "followOffset"));
     out->designs.push_back(std::move(design));
   }
   if (out->designs.empty() && f.loaded()) f.AddError("/designs", "needs at least one design");
@@ -167,7 +168,7 @@ std::shared_ptr<RocketsData> LoadRocketsData(engine::DataFile& f) {
     e.heatShieldAt = heatAt;
     e.fuelTankAt = fuelAt;
     e.rocketShopCameraData = design.camera;
-    e.cameraOffset = design.camera.cameraOfset;
+    e.cameraOffset = design.followOffset;
     out->data.push_back(std::move(e));
   }
 

@@ -42,7 +42,11 @@ struct RocketDesign {
   glm::vec4 trimColor{1.0f};
   glm::vec4 skinColor{1.0f};  // the rival's skin, and the player's after winning a race
   int finCount = 3;
-  RocketShopCameraData camera;
+  RocketShopCameraData camera;  // the shop's preview
+  // The flight camera's place from the rocket, in the rocket's heading (it faces the camera on
+  // the pad, so +z is toward the camera). Every design keeps the pad view's, which the desk's
+  // layout was fitted under.
+  glm::vec3 followOffset{0.0f, 0.5f, 17.0f};
 };
 
 class RocketsData {
@@ -65,7 +69,7 @@ class RocketsData {
     std::string skinRocketIcon;  // the rocket's icon as a rival (filled by CopyMatearilas)
     bool isNew = false;
     bool isUnlocked = false;
-    glm::vec3 cameraOffset{0.0f};
+    glm::vec3 cameraOffset{0.0f, 0.5f, 17.0f};  // the flight camera's follow offset (the design's)
     int slotCount = 0;  // booster positions
     std::string rocketName;
     // Where its modules go: the booster positions in attach order, then the two fixed cells.

@@ -31,7 +31,21 @@ FlightSettings FlightSettings::Load(engine::DataFile& f) {
   s.targetDistance = f.Float("/targetDistance", s.targetDistance);
   if (s.targetDistance <= 0.0f) f.AddError("/targetDistance", "must be above 0");
   s.scoreMultiplier = f.Float("/scoreMultiplier", s.scoreMultiplier);
-  s.cameraOffset = Vec3(f, "/cameraOffset", s.cameraOffset);
+  CameraRigSettings& c = s.camera;
+  c.defaultFov = f.Float("/camera/defaultFov", c.defaultFov);
+  if (c.defaultFov <= 0.0f || c.defaultFov >= 180.0f) f.AddError("/camera/defaultFov", "must be between 0 and 180");
+  c.aimOffset = Vec3(f, "/camera/aimOffset", c.aimOffset);
+  c.followOffset = Vec3(f, "/camera/followOffset", c.followOffset);
+  c.damping = Vec3(f, "/camera/damping", c.damping);
+  c.lookAtDamping = f.Float("/camera/lookAtDamping", c.lookAtDamping);
+  if (c.damping.x < 0.0f || c.damping.y < 0.0f || c.damping.z < 0.0f || c.lookAtDamping < 0.0f)
+    f.AddError("/camera/damping", "must not be negative");
+  c.noise.positionAmplitude = Vec3(f, "/camera/noise/positionAmplitude", c.noise.positionAmplitude);
+  c.noise.rotationAmplitude = Vec3(f, "/camera/noise/rotationAmplitude", c.noise.rotationAmplitude);
+  c.noise.frequency = f.Float("/camera/noise/frequency", c.noise.frequency);
+  if (c.noise.frequency < 0.0f) f.AddError("/camera/noise/frequency", "must not be negative");
+  c.bannerBurst = f.Int("/camera/bannerBurst", c.bannerBurst);
+  if (c.bannerBurst < 0) f.AddError("/camera/bannerBurst", "must not be negative");
   return s;
 }
 

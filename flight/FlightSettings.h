@@ -2,8 +2,10 @@
 // The flight's tuned numbers that belong to no module level (flight.json): the heat shield's
 // grace seconds at the maximum, the liquid's normal colours, the launch pad prop, and the
 // cruise speed and estimated range the flight uses until the planet chain and the distance
-// keeper give their own. Loaded once at start by the one asset loader; shared and read-only.
+// keeper give their own, and the camera rig's settings. Loaded once at start by the one asset loader; shared and read-only.
 #include <glm/glm.hpp>
+
+#include "flight/CameraRigSettings.h"
 
 namespace engine {
 class DataFile;
@@ -25,7 +27,7 @@ struct FlightSettings {
   float baseSpeed = 10.0f;                     // world units a second, until planets carry their own
   float targetDistance = 600.0f;               // the estimated range, until the distance keeper measures it
   float scoreMultiplier = 1.0f;                // score per unit of height, until the remote value is wired
-  glm::vec3 cameraOffset{0.0f, 0.5f, -17.0f};  // the follow camera's place from the rocket
+  CameraRigSettings camera;                    // the flight camera's lens, aim, damping, noise, banner
 
   static FlightSettings Load(engine::DataFile& file);
 };

@@ -188,10 +188,10 @@ void PlayerRocketController::Score() {
   const float multiplier = remoteScoreMultiplier ? remoteScoreMultiplier->value() : 1.0f;
   score += heightDifference * multiplier;
   ScoreManager* keeper = _scoreManager.Get();
-  if (!isPvpMode && keeper) keeper->Score = static_cast<int>(std::floor(score));
+  if (!isPvpMode && keeper) keeper->SetScore(static_cast<int>(std::floor(score)));
   if (isHighScoreMode) {
     hsscore += heightDifference;
-    if (keeper) keeper->HSScore = hsscore;
+    if (keeper) keeper->SetHSScore(hsscore);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Looks.h"
 #include "engine/tween/TweenSystem.h"
+#include "flight/CameraController.h"
 #include "flight/RocketController.h"
 #include "flight/RocketManager.h"
 #include "flight/SkillDataSO.h"
@@ -129,7 +130,8 @@ void RocketLander::TouchDown() {
   phase = Phase::TouchedDown;
   EventManager::OnLiftOffParticle.Raise();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(audio->clips.landingImpact, 0.5f);
-  // The camera's landing shake joins with the flight's camera rig.
+  if (auto* managers = InstanceManager::Managers::instance())
+    if (CameraController* rig = managers->cameraController.Get()) rig->LandShake();
   if (PlanetManager* planets = ScenePlanets(); planets && planets->skillDataSo)
     UnlockSkills(*planets->skillDataSo, PlanetManager::GetTargetPlanetIndex());
   // Dropped with the lander if the scene goes first.

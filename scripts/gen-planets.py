@@ -51,6 +51,22 @@ def sky_of(p):
     return 1 + (p - 1) % (SKIES - 2)
 
 
+def idle_parameters(p):
+    # Later planets wait and fly longer and pay more: the tutorial's planet 0 pays 100 a mission.
+    revenue = round(100 * 1.8 ** p)
+    return {
+        "liftOffSecond": 30 + 15 * p,
+        "arriveSecond": 60 + 30 * p,
+        "initialRevenue": revenue,
+        "initialUpgradeCost": 5 * revenue,
+        "cashBox": {"cashBoxSlotList": [
+            # The level-1 cap at the remote default multiplier of 10.
+            {"currencyType": "Dollar", "cappacity": revenue * 10},
+            {"currencyType": "Diamond", "cappacity": 0},
+        ]},
+    }
+
+
 def record(p):
     filler = p >= REAL
     cmax = min(p + 2, MAX_MERGE)
@@ -65,7 +81,7 @@ def record(p):
         "ring": (not filler) and p % 3 == 2,
         "ringColor": "#E8D9A8",
     }
-    return {
+    rec = {
         "planetIndex": p,
         "name": name,
         "planetName": name,
@@ -83,6 +99,9 @@ def record(p):
         "skybox": sky_of(p),
         "look": look,
     }
+    if not filler:
+        rec["idleParameters"] = idle_parameters(p)
+    return rec
 
 
 def main():

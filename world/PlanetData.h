@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "economy/IdleController.h"
+
 namespace engine {
 struct Material;
 struct Mesh;
@@ -61,6 +63,8 @@ struct PlanetData {
   bool isPvpModeEnabled = false;
   PlanetParameters planetParameters;
   PlanetLook look;
+  // The planet's idle rocket and cash box; fillers carry none (the idle economy stops at them).
+  Economy::IdleController idleParameters;
 
   bool IsDummy() const { return isDummy; }
   int ComponentMaxLevel() const { return componentMaxLevel; }

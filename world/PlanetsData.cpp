@@ -30,6 +30,28 @@ glm::vec4 ReadRgba(engine::DataFile& file, const std::string& field, glm::vec4 f
   return c;
 }
 
+// The idle rocket's timing, revenue and cash box of a record.
+void ReadIdleParameters(engine::DataFile& file, const std::string& field, PlanetData& d) {
+  Economy::IdleController& idle = d.idleParameters;
+  idle.liftOffSecond = file.Int(field + "/liftOffSecond");
+  idle.arriveSecond = file.Int(field + "/arriveSecond");
+  idle.initialRevenue = static_cast<int64_t>(file.Number(field + "/initialRevenue"));
+  idle.initialUpgradeCost = static_cast<int64_t>(file.Number(field + "/initialUpgradeCost"));
+  for (const std::string& slotField : file.Array(field + "/cashBox/cashBoxSlotList")) {
+    Economy::CashBoxSlot slot;
+    const std::string currency = file.String(slotField + "/currencyType");
+    if (currency == "Dollar") {
+      slot.currencyType = CurrencyType::Dollar;
+    } else if (currency == "Diamond") {
+      slot.currencyType = CurrencyType::Diamond;
+    } else {
+      file.AddError(slotField + "/currencyType", "must be \"Dollar\" or \"Diamond\"");
+    }
+    slot.cappacity = static_cast<int64_t>(file.Number(slotField + "/cappacity"));
+    idle.cashBox.cashBoxSlotList.push_back(slot);
+  }
+}
+
 constexpr const char* kPatterns[] = {"plain", "bands", "spots", "caps", "continents"};
 
 }  // namespace
@@ -98,6 +120,7 @@ std::shared_ptr<PlanetsData> PlanetsData::Load(engine::DataFile& file) {
     if (look.radius < 8.0f || look.radius > 14.0f) file.AddError(field + "/look/radius", "must be 8 to 14");
     look.ring = file.Bool(field + "/look/ring");
     look.ringColor = Desk::ReadColor(file, field + "/look/ringColor");
+    if (!d.isDummy || file.Has(field + "/idleParameters")) ReadIdleParameters(file, field + "/idleParameters", d);
     planets->data.push_back(std::move(d));
   }
   return planets;
@@ -128,8 +151,9 @@ void PlanetsData::Check(const PlanetsData& planets, const RocketsData& rockets, 
     previousHeight = p.height;
     if (!(p.baseSpeed > 0.0f)) problem("/baseSpeed", "must be above 0");
     if (p.collectablePhaseCount < 1) problem("/collectablePhaseCount", "must be 1 or more");
-    if (d.componentMaxLevel < 1 || d.componentMaxLevel > InputManager::maxMergeLevel)
-      problem("/componentMaxLevel", "must be 1 to " + std::to_string(InputManager::maxMergeLevel));
+    // A cap of 1 leaves nothing to merge on the planet (and the range's denominator is built on it).
+    if (d.componentMaxLevel < 2 || d.componentMaxLevel > InputManager::maxMergeLevel)
+      problem("/componentMaxLevel", "must be 2 to " + std::to_string(InputManager::maxMergeLevel));
     if (p.rocketIndex < 0 || p.rocketIndex >= catalogue) {
       problem("/rocketIndex", std::to_string(p.rocketIndex) + " is not in the rocket catalogue");
     } else {
@@ -141,6 +165,17 @@ void PlanetsData::Check(const PlanetsData& planets, const RocketsData& rockets, 
     const int idle = planets.IdleRocketIndex(i, fillerCount);
     if (idle < 0 || idle >= catalogue)
       problem("", "its idle rocket " + std::to_string(idle) + " is not in the rocket catalogue");
+    if (!d.isDummy) {
+      const Economy::IdleController& mission = d.idleParameters;
+      if (mission.liftOffSecond < 0 || mission.arriveSecond < 0 || mission.Cycle() <= 0)
+        problem("/idleParameters", "liftOffSecond and arriveSecond must not be negative, and their sum above 0");
+      if (mission.initialRevenue <= 0) problem("/idleParameters/initialRevenue", "must be above 0");
+      if (mission.initialUpgradeCost <= 0) problem("/idleParameters/initialUpgradeCost", "must be above 0");
+      // The cash-box rows read and empty the first slot as the dollar slot.
+      const auto& slots = mission.cashBox.cashBoxSlotList;
+      if (slots.empty() || slots.front().currencyType != CurrencyType::Dollar)
+        problem("/idleParameters/cashBox/cashBoxSlotList", "the first slot must be the Dollar slot");
+    }
     if (!skies.At(d.skybox)) problem("/skybox", "no sky " + std::to_string(d.skybox) + " in skies.json");
   }
 }

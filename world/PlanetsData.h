@@ -51,7 +51,8 @@ class PlanetsData {
   // The rules the rest of the game relies on, as lines in `file`: the chain's length, each
   // record's index at its position, the fillers exactly the last ones, heights above 0 and
   // rising, a positive base speed, a tolerance between 1 and (slots + 1) x the level cap, at
-  // least one box row, rocket and idle-rocket indices in the catalogue, and looks that exist.
+  // least one box row, rocket and idle-rocket indices in the catalogue, looks that exist, and on every
+  // real planet a mission cycle above 0, revenue and upgrade base above 0 and the Dollar slot first.
   static void Check(const PlanetsData& planets, const RocketsData& rockets, const PlanetSkies& skies, int chainLength,
                     int fillerCount, engine::DataFile& file);
 };

@@ -3,6 +3,7 @@
 #include "app/templates/RocketTemplate.h"
 #include "core/Managers.h"
 #include "core/audio/AudioManager.h"
+#include "desk/CockpitManager.h"
 #include "desk/DeskController.h"
 #include "desk/InputManager.h"
 #include "economy/AboveBannerStrip.h"
@@ -72,8 +73,12 @@ void WireDeskToManagers(const LevelScene& scene) {
 // The flight reaches the desk's managers and the camera through the locator; the rocket manager
 // builds its rockets and pads with the flight's templates.
 void WireFlight(const LevelScene& scene, const LevelSceneSettings& settings) {
-  if (Quillmark::CameraController* rig = scene.desk.cameraController.Get())
-    rig->cameraOffset = settings.flight.cameraOffset;
+  // The rig takes its authored settings and the flight section's banner.
+  if (Quillmark::CameraController* rig = scene.desk.cameraController.Get()) {
+    rig->SetSettings(settings.flight.camera);
+    rig->collected = scene.flight.collected.banner;
+    rig->collectableText = scene.flight.collected.text;
+  }
   if (Quillmark::InstanceManager::Managers* locator = scene.managers.managers.Get()) {
     locator->distanceManager = scene.flight.distance;
     locator->scoreManager = scene.flight.score;
@@ -118,6 +123,15 @@ void WirePlanets(const LevelScene& scene, const LevelSceneSettings& settings) {
   if (scene.managers.managers) scene.managers.managers->planetManager = scene.planets.planetManager;
 }
 
+// The cockpit draws its free offers from the module catalogue (icons) and the current planet's
+// level cap.
+void WireCockpit(const LevelScene& scene, const LevelSceneSettings& settings) {
+  if (Quillmark::CockpitManager* cockpit = scene.ui.cockpit.cockpit.Get()) {
+    cockpit->moduleData = settings.desk.modules;
+    cockpit->planetsData = settings.planets;
+  }
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
@@ -137,6 +151,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   WireFlight(scene, settings);
   WireEconomyData(scene, settings);
   WirePlanets(scene, settings);
+  WireCockpit(scene, settings);
   scene.managers.Activate();
   return scene;
 }

@@ -1,11 +1,13 @@
 #include "app/script/ScriptHooks.h"
 
 #include "app/script/AudioProbes.h"
+#include "app/script/CockpitProbes.h"
 #include "app/script/DeskProbes.h"
 #include "app/script/FlightProbes.h"
 #include "app/script/FlowProbes.h"
 #include "app/script/PlanetProbes.h"
 #include "app/script/RunProbes.h"
+#include "app/script/ScoreCameraProbes.h"
 #include "app/script/UpgradeProbes.h"
 
 namespace app::script {
@@ -18,6 +20,8 @@ void InstallScriptHooks(engine::World& world, ScriptProbes& probes) {
   AddFlightProbes(world, probes);
   AddUpgradeProbes(world, probes);
   AddPlanetProbes(world, probes);
+  AddCockpitProbes(world, probes);
+  AddScoreCameraProbes(world, probes);
 }
 
 }  // namespace app::script

@@ -31,6 +31,15 @@ uint64_t MixSeed(uint64_t x) {
   return x ^ (x >> 31);
 }
 
+// The turn about world up that takes +z onto the transform's forward flattened onto the ground;
+// none when the forward points straight up or down.
+glm::quat Heading(const Transform& t) {
+  glm::vec3 f = t.rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+  f.y = 0.0f;
+  if (glm::length(f) < 1e-6f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  return glm::angleAxis(std::atan2(f.x, f.z), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- VirtualCamera
@@ -71,7 +80,9 @@ void VirtualCamera::Step(float dt) {
   // Position: the follow target plus the offset, damped per world axis; else the object's own.
   if (GameObject* target = follow.Get()) {
     const Transform& t = target->transform();
-    const glm::vec3 offset = offsetInTargetSpace ? t.rotation() * followOffset : followOffset;
+    const glm::vec3 offset = offsetInTargetSpace     ? t.rotation() * followOffset
+                             : offsetInTargetHeading ? Heading(t) * followOffset
+                                                     : followOffset;
     const glm::vec3 desired = t.position() + offset;
     if (snap) {
       position_ = desired;
@@ -85,7 +96,8 @@ void VirtualCamera::Step(float dt) {
 
   // Aim: at the look-at target, damped; else the object's own rotation.
   if (GameObject* target = lookAt.Get()) {
-    const glm::vec3 aimPoint = target->transform().position() + lookAtOffset;
+    const Transform& t = target->transform();
+    const glm::vec3 aimPoint = t.position() + (offsetInTargetHeading ? Heading(t) * lookAtOffset : lookAtOffset);
     const glm::vec3 dir = aimPoint - position_;
     const glm::quat desired = glm::length(dir) > 1e-6f ? LookRotation(dir) : rotation_;
     rotation_ = snap ? desired : glm::normalize(glm::slerp(rotation_, desired, DampFactor(lookAtDamping, dt)));

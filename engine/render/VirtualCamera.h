@@ -45,6 +45,10 @@ class VirtualCamera : public Component {
   Ref<GameObject> lookAt;
   glm::vec3 followOffset{0.0f, 0.0f, -10.0f};
   bool offsetInTargetSpace = false;  // the offset turns with the follow target
+  // Both offsets turn with their target's heading only (its forward flattened onto the ground),
+  // so a rocket that turns to face the camera keeps the shot behind it and one that leans or
+  // rolls does not swing the camera. offsetInTargetSpace wins for the follow offset.
+  bool offsetInTargetHeading = false;
   glm::vec3 lookAtOffset{0.0f};
   // Seconds to close 99 % of a gap, per world axis for the position and for the aim; 0: rigid.
   glm::vec3 damping{0.0f};

@@ -5,7 +5,8 @@
 //
 // Not listed because they clear themselves: the registrations held as engine::Ref
 // (AudioManager::Instance, AdsManager::instance, QuillAnalytics::instance,
-// ControllerAppMetrics::Instance, GameManager::instance, Managers::instance, DemoController's)
+// ControllerAppMetrics::Instance, GameManager::instance, Managers::instance, DemoController's,
+// CockpitManager::Instance)
 // read empty once their component is destroyed, and every test's scene is destroyed before this
 // runs. Also kept on purpose: the sound bank's cache of rendered clips (a pure function of the
 // assets folder) and the state types' index counter (type identities for the whole process).

@@ -155,6 +155,30 @@ TEST_F(VirtualCameraTest, FollowKeepsTheOffsetWithDamping) {
   ExpectNear(CameraAt(), glm::vec3(3, 10, 0) + glm::vec3(-12, 2, 0), 1e-4f, "turned offset");
 }
 
+// A rocket turned to face the camera carries its offsets round with it; leaning (a turn about
+// z, as in steering) moves neither the camera nor the aim.
+TEST_F(VirtualCameraTest, HeadingSpaceOffsetsTurnWithTheHeadingOnly) {
+  auto* rocket = world.CreateObject("Rocket");
+  rocket->transform().SetEulerAngles({0, 180, 0});
+  VirtualCamera* v = Shot("Flight", {0, 0, 0}, 10);
+  v->follow = rocket;
+  v->lookAt = rocket;
+  v->offsetInTargetHeading = true;
+  v->followOffset = {1, 2, 12};
+  v->lookAtOffset = {0, 3, 0};
+  struct Case {
+    const char* name;
+    glm::vec3 euler;
+  };
+  for (const Case& c : {Case{"upright", {0, 180, 0}}, Case{"leaning left", {0, 180, 30}},
+                        Case{"leaning right", {0, 180, -45}}}) {
+    rocket->transform().SetEulerAngles(c.euler);
+    Run(1);
+    ExpectNear(CameraAt(), glm::vec3(-1, 2, -12), 1e-4f, c.name);
+    ExpectNear(camera->transform().forward(), glm::normalize(glm::vec3(1, 1, 12)), 1e-4f, c.name);
+  }
+}
+
 TEST_F(VirtualCameraTest, LookAtAimsAtTheTargetPlusOffsetAndKeepsTheLastAimWhenItGoes) {
   auto* planet = world.CreateObject("Planet");
   planet->transform().localPosition = {0, 20, 30};

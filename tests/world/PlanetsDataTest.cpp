@@ -2,6 +2,7 @@
 // record where the game will look for it, heights that rise, tolerances the flight can reach,
 // skills in the order the landing reads them. Past the chain's end the accessor stands in with
 // the last record.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ namespace {
 
 using namespace Quillmark;
 
+// A record's idle rocket: 30 s on the pad, 60 s in flight, 100 a mission, a 1,000 dollar box.
+std::string IdleParameters(int liftOff = 30, int arrive = 60, const char* firstSlot = "Dollar") {
+  return "\"idleParameters\": {\"liftOffSecond\": " + std::to_string(liftOff) + ", \"arriveSecond\": " +
+         std::to_string(arrive) +
+         ", \"initialRevenue\": 100, \"initialUpgradeCost\": 500, \"cashBox\": {\"cashBoxSlotList\": "
+         "[{\"currencyType\": \"" +
+         firstSlot + "\", \"cappacity\": 1000}, {\"currencyType\": \"Diamond\", \"cappacity\": 0}]}}";
+}
+
 // Three records (home and two planets; `overrides` replaces fields) and three one-slot rockets.
 std::string Record(int index, const std::string& overrides = "") {
   return "{\"planetIndex\": " + std::to_string(index) + ", \"name\": \"P" + std::to_string(index) +
@@ -31,8 +41,8 @@ std::string Record(int index, const std::string& overrides = "") {
          "\"skybox\": " +
          std::to_string(index) +
          ", \"look\": {\"bodyColor\": \"#3E8EDE\", \"secondColor\": \"#FFFFFF\", \"pattern\": \"bands\", "
-         "\"radius\": 10, \"ring\": true, \"ringColor\": \"#E8D9A8\"}" +
-         overrides + "}";
+         "\"radius\": 10, \"ring\": true, \"ringColor\": \"#E8D9A8\"}, " +
+         IdleParameters() + overrides + "}";
 }
 
 std::string Chain(const std::vector<std::string>& records) {
@@ -96,6 +106,16 @@ TEST_F(PlanetsDataTest, AThreeRecordChainReadsEveryField) {
   EXPECT_EQ(one.dummyMesh, nullptr);
   EXPECT_TRUE(planets->At(2).IsDummy());
   EXPECT_NE(planets->At(2).dummyMesh, nullptr) << "a filler carries the shared grey body";
+  const Economy::IdleController& idle = one.idleParameters;
+  EXPECT_EQ(idle.liftOffSecond, 30);
+  EXPECT_EQ(idle.arriveSecond, 60);
+  EXPECT_EQ(idle.Cycle(), 90);
+  EXPECT_EQ(idle.initialRevenue, 100);
+  EXPECT_EQ(idle.initialUpgradeCost, 500);
+  ASSERT_EQ(idle.cashBox.cashBoxSlotList.size(), 2u);
+  EXPECT_EQ(idle.cashBox.cashBoxSlotList[0].currencyType, CurrencyType::Dollar);
+  EXPECT_EQ(idle.cashBox.cashBoxSlotList[0].cappacity, 1000);
+  EXPECT_EQ(idle.cashBox.cashBoxSlotList[1].currencyType, CurrencyType::Diamond);
   const std::vector<std::string> none = Problems(Chain({Record(0), Record(1), Record(2)}));
   EXPECT_TRUE(none.empty()) << none.front();
 }
@@ -145,7 +165,14 @@ TEST_F(PlanetsDataTest, TheCheckRejectsBrokenChains) {
        "/data/1/skybox: no sky 6"},
       {"a short chain", Chain({Record(0), Record(1)}), 6, "/data: expected 3 planets, got 2"},
       {"too few skies", Chain({Record(0), Record(1), Record(2)}), 5, "/skies: expected at least 6 skies"},
+      {"an idle cycle of 0", Chain({Record(0), Record(1, ", " + IdleParameters(0, 0)), Record(2)}), 6,
+       "/data/1/idleParameters: liftOffSecond and arriveSecond"},
+      {"a cash box whose first slot is not the dollar slot",
+       Chain({Record(0, ", " + IdleParameters(30, 60, "Diamond")), Record(1), Record(2)}), 6,
+       "/data/0/idleParameters/cashBox/cashBoxSlotList: the first slot must be the Dollar slot"},
       {"no base speed", Chain({Record(0), Record(1, ", \"baseSpeed\": 0"), Record(2)}), 6, "/data/1/baseSpeed"},
+      {"a level cap of 1", Chain({Record(0, ", \"componentMaxLevel\": 1"), Record(1), Record(2)}), 6,
+       "/data/0/componentMaxLevel: must be 2 to"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> problems = Problems(c.chain, c.skies, c.fillers);
@@ -241,6 +268,24 @@ TEST_F(PlanetsDataTest, TheShippedChainFollowsItsRule) {
     }
   }
   for (int p = 1; p < 35; ++p) EXPECT_NE(chain.At(p).skybox, chain.At(p - 1).skybox) << "neighbours' skies differ";
+  // The idle rockets: slower and richer along the chain, planet 0 paying the tutorial's 100.
+  struct Idle {
+    int p, liftOff, arrive;
+    int64_t revenue;
+  };
+  for (const Idle& c : std::vector<Idle>{{0, 30, 60, 100}, {1, 45, 90, 180}, {2, 60, 120, 324}, {34, 540, 1080, 47782093470}}) {
+    const Economy::IdleController& idle = chain.At(c.p).idleParameters;
+    SCOPED_TRACE(c.p);
+    EXPECT_EQ(idle.liftOffSecond, c.liftOff);
+    EXPECT_EQ(idle.arriveSecond, c.arrive);
+    EXPECT_EQ(idle.initialRevenue, c.revenue);
+    EXPECT_EQ(idle.initialUpgradeCost, 5 * c.revenue);
+    ASSERT_EQ(idle.cashBox.cashBoxSlotList.size(), 2u);
+    EXPECT_EQ(idle.cashBox.cashBoxSlotList[0].currencyType, CurrencyType::Dollar);
+    EXPECT_EQ(idle.cashBox.cashBoxSlotList[0].cappacity, 10 * c.revenue);
+    EXPECT_EQ(idle.cashBox.cashBoxSlotList[1].currencyType, CurrencyType::Diamond);
+  }
+  EXPECT_EQ(chain.At(35).idleParameters.Cycle(), 0) << "fillers carry no idle rocket";
   EXPECT_EQ(chain.At(0).skybox, 0);
   ASSERT_EQ(assets.skills->skillList.size(), 4u);
   const int levels[] = {3, 5, 7, 9};

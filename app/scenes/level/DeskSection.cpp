@@ -1,5 +1,6 @@
 #include "app/scenes/level/DeskSection.h"
 
+#include "app/hud/CollectedBanner.h"
 #include "app/kit/AddWired.h"
 #include "app/kit/ScreenStyle.h"
 #include "app/kit/UiBuilder.h"
@@ -9,6 +10,9 @@
 #include "desk/SellButton.h"
 #include "economy/AboveBannerStrip.h"
 #include "engine/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Looks.h"
+#include "engine/render/VirtualCamera.h"
 #include "flight/CameraController.h"
 
 namespace app::level {
@@ -47,8 +51,24 @@ Quillmark::SellButton* BuildSellButton(engine::World& w, LevelDesk& made) {
 LevelDesk BuildDeskSection(engine::World& w, const Quillmark::DeskAssets& assets, engine::Camera* camera) {
   LevelDesk made;
   // The rig first: the desk's pick rays and the steering read its camera from their first frame.
-  auto* rig = w.CreateObject(kCameraRig)->AddComponent<Quillmark::CameraController>();
-  rig->cam = camera;
+  // Its virtual camera starts where the level's camera stands, so the pad view is the camera's
+  // own until a rocket spawns and the follow takes over from the same place.
+  engine::GameObject* rigObject = w.CreateObject(kCameraRig);
+  engine::VirtualCamera* flightCamera = nullptr;
+  if (camera) {
+    camera->gameObject()->AddComponent<engine::CameraBrain>();
+    engine::GameObject* vcam = w.CreateObject(kFlightCamera, &rigObject->transform());
+    vcam->transform().SetPosition(camera->transform().position());
+    vcam->transform().SetRotation(camera->transform().rotation());
+    flightCamera = vcam->AddComponent<engine::VirtualCamera>();
+    flightCamera->fieldOfView = camera->fieldOfView;
+  }
+  engine::ParticleSystem* burst = flightCamera ? hud::BuildCollectedBurst(w, flightCamera->gameObject()) : nullptr;
+  auto* rig = AddWired<Quillmark::CameraController>(rigObject, [&](Quillmark::CameraController& r) {
+    r.cam = camera;
+    r.virtualCamera = flightCamera;
+    if (burst) r.particles.emplace_back(burst);
+  });
   made.cameraController = rig;
   if (!assets.layout || !assets.modules || !assets.rockets) return made;
   const auto& swerve =

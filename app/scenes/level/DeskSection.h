@@ -24,6 +24,7 @@ class AboveBannerStrip;
 namespace app::level {
 
 inline constexpr const char* kCameraRig = "CameraController";
+inline constexpr const char* kFlightCamera = "FlightCamera";  // the rig's virtual camera, its child
 inline constexpr const char* kSellCanvas = "SellCanvas";
 inline constexpr const char* kSellArea = "SellArea";
 inline constexpr const char* kSellButton = "SellButton";

@@ -18,6 +18,7 @@ LevelFlight BuildFlightSection(engine::World& w, const LevelSceneSettings& setti
   made.score = w.CreateObject("ScoreManager")->AddComponent<Quillmark::ScoreManager>();
   made.heatAlert = hud::BuildHeatAlertOverlay(w);
   made.boostSlider = hud::BuildBoostSlider(w);
+  made.collected = hud::BuildCollectedBanner(w);
   return made;
 }
 

@@ -27,6 +27,7 @@ LevelUi BuildUiSection(engine::World& w) {
   made.pregame = screens::BuildPregameScreen(w, uiRoot);
   made.ingame = screens::BuildIngameScreen(w, uiRoot);
   made.settingsPopup = popups::BuildSettingsButtonAndPopup(w, made.ingame.ui->gameObject());
+  made.flightIndicators = hud::BuildFlightIndicators(w, made.ingame.ui->gameObject());
   made.success = screens::BuildSuccessScreen(w, uiRoot);
   made.fail = screens::BuildFailScreen(w, uiRoot);
   made.uiManager = canvas->AddComponent<Quillmark::UIManager>(uiRoot);
@@ -37,6 +38,8 @@ LevelUi BuildUiSection(engine::World& w) {
   for (engine::GameObject* root : {canvas, made.settingsPopup->enclosingCanvas->gameObject()})
     for (auto* strip : root->GetComponentsInChildren<Quillmark::Economy::AboveBannerStrip>(true))
       made.aboveBanner.emplace_back(strip);
+  made.cockpit = screens::BuildCockpitCanvas(w);
+  made.aboveBanner.push_back(made.cockpit.area);
   return made;
 }
 

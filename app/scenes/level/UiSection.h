@@ -1,16 +1,19 @@
 #pragma once
 // The level's UI, built in this order (the order of the screens' subscriptions):
 //   "Canvas" with "UIRoot", and under it the root screens in state order: Pregame, Ingame (then
-//   the settings popup on its own canvas and its gear button on the in-game screen), Success,
+//   the settings popup on its own canvas and its gear button on the in-game screen, then the
+//   flight's score display and altitude gauge on the in-game screen), Success,
 //   Fail; UIManager on the canvas after the last screen, since it initializes them as it is
 //   created; the upgrade panel on its own canvas; the toast; "CoinFlyCanvas", the parent of the
-//   wallet's flying coins.
+//   wallet's flying coins; last, the cockpit under the desk on its own canvas.
 // The screens (UIRoot) and the settings popup's dim lay themselves out above the banner's strip;
 // the level scene hands them the run's BannerCanvas, and wires the wallet to the counters and
 // the coin canvas.
 #include <vector>
 
+#include "app/hud/FlightIndicators.h"
 #include "app/popups/UpgradePanel.h"
+#include "app/screens/CockpitCanvas.h"
 #include "app/screens/IngameScreen.h"
 #include "engine/Ref.h"
 
@@ -48,8 +51,10 @@ struct LevelUi {
   popups::UpgradePanel upgradePanel;
   engine::Ref<Quillmark::PopupMessage> toast;
   engine::Ref<engine::Canvas> coinCanvas;
+  hud::FlightIndicators flightIndicators;  // on the in-game screen, after its own parts
   // Every rectangle of this UI that keeps clear of the banner's strip.
   std::vector<engine::Ref<Quillmark::Economy::AboveBannerStrip>> aboveBanner;
+  screens::CockpitCanvas cockpit;  // the panel under the desk: buy, launch, free module
 };
 
 LevelUi BuildUiSection(engine::World& w);

@@ -54,10 +54,10 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
   const std::vector<std::vector<std::string>> sections = {
       {"Main Camera", "Sky", "Sun", "LaunchPad"},                                   // world
       {"CameraController", "Desk", "InputManager", "RocketManager", "SellCanvas"},  // desk
-      {"DistanceManager", "ScoreManager", "HighTemperatureCanvas", "BoostSlider"},  // flight
+      {"DistanceManager", "ScoreManager", "HighTemperatureCanvas", "BoostSlider", "CollectedCanvas"},  // flight
       {"CurrentPlanetParent", "TargetPlanetParent", "PlanetPool", "CurrentPlanetSky", "TargetPlanetSky",
        "PlanetManager"},                                                                // planets
-      {"Canvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "CoinFlyCanvas"},  // UI
+      {"Canvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "CoinFlyCanvas", "CockpitCanvas"},  // UI
       {"AdsManager", "InterEventListener", "Managers"},                             // managers
   };
   std::vector<std::string> expected;
