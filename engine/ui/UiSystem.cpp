@@ -156,8 +156,11 @@ void UiSystem::LayoutTree(GameObject& go) {
   if (p.safeArea) p.safeArea->Apply(safeAreaInsets);
   if (p.slider) p.slider->UpdateVisuals();
   if (p.layout) p.layout->Arrange();
-  const std::vector<Transform*> kids = go.transform().children();
-  for (Transform* k : kids) LayoutTree(*k->gameObject());
+  // By index on the live list rather than over a copy (a copy per object per pass was a good
+  // part of the layout's cost): nothing here adds or removes children, and should an arrange
+  // ever do so the loop still reads a valid list.
+  const std::vector<Transform*>& kids = go.transform().children();
+  for (size_t i = 0; i < kids.size(); ++i) LayoutTree(*kids[i]->gameObject());
   // Again once nested groups below have settled their heights, then keep scroll content in range.
   if (p.layout) p.layout->Arrange();
   if (p.scroll) p.scroll->Clamp();
