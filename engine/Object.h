@@ -237,6 +237,7 @@ class GameObject : public Object {
   friend class World;
   friend class Component;
   friend class Transform;
+  friend class UiSystem;
   void Attach(std::unique_ptr<Component> c);
   void PropagateActivation(bool nowActive);
   // Works out the active and queued-for-destroy state from the parent's (itself cached) unless
@@ -263,6 +264,8 @@ class GameObject : public Object {
   // have none, and the frame loop passes over them without asking whether they are live.
   // Added to as components are added, worked out again when one is removed.
   uint8_t frameCalls_ = 0;
+  // Where the UI keeps this object's sorted UI parts (UiSystem::PartsOf); 0 until it asks.
+  mutable uint32_t uiPartsSlot_ = 0;
 };
 
 inline bool Component::destroyQueued() const { return destroyQueued_ || gameObject_->destroyQueued(); }

@@ -39,7 +39,21 @@ UiSystem& UiSystem::Install(World& world) {
 
 UiSystem::Parts UiSystem::PartsOf(const GameObject& go) {
   const uint64_t version = world_.structureVersion();
-  CachedParts& cached = parts_[&go];
+  uint32_t slot = go.uiPartsSlot_;
+  if (slot == 0 || slot >= partSlots_.size() || partSlots_[slot].owner != &go) {
+    if (!freePartSlots_.empty()) {
+      slot = freePartSlots_.back();
+      freePartSlots_.pop_back();
+    } else {
+      if (partSlots_.empty()) partSlots_.emplace_back();  // slot 0 stays unused
+      slot = static_cast<uint32_t>(partSlots_.size());
+      partSlots_.emplace_back();
+    }
+    partSlots_[slot] = CachedParts{};
+    partSlots_[slot].owner = &go;
+    go.uiPartsSlot_ = slot;
+  }
+  CachedParts& cached = partSlots_[slot];
   if (cached.version == version) return cached.parts;
   Parts p;
   p.rect = go.GetComponent<RectTransform>();
@@ -84,7 +98,13 @@ UiSystem::Parts UiSystem::PartsOf(const GameObject& go) {
   return p;
 }
 
-void UiSystem::OnObjectDestroyed(GameObject& go) { parts_.erase(&go); }
+void UiSystem::OnObjectDestroyed(GameObject& go) {
+  const uint32_t slot = go.uiPartsSlot_;
+  if (slot == 0 || slot >= partSlots_.size() || partSlots_[slot].owner != &go) return;
+  partSlots_[slot] = CachedParts{};
+  freePartSlots_.push_back(slot);
+  go.uiPartsSlot_ = 0;
+}
 
 float UiSystem::DragThresholdPixels() const {
   constexpr float kInches = 1.0f / 16.0f;
