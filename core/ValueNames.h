@@ -21,7 +21,12 @@
   X(Integer, remoteInterStartLevel, "the ads manager")                                           \
   X(Bool, remoteBannerWhitezone, "the banner strip")                                             \
   X(Float, swerveSensitivty, "the desk's steering")                                             \
-  X(Integer, modulePriceIncreaseCoeff, "the cockpit's price")
+  X(Integer, modulePriceIncreaseCoeff, "the cockpit's price")                                     \
+  X(Float, remoteNoThanksDelay, "the claim arc")                                                  \
+  X(Float, speedArcMinValue, "the lift-off arc")                                                  \
+  X(Float, speedArcMaxValue, "the lift-off arc")                                                  \
+  X(Bool, remoteIsHighTemperatureSpeedFuelDataOn, "the flight HUD's data panel")                  \
+  X(Integer, remoteCashBoxCapacityMultiplier, "the idle economy")
 
 // X(getter, name, holder): getter is Int, Float or Long.
 #define QUILLMARK_LIVE_VALUES_ASKED(X)                                                            \

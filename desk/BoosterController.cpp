@@ -87,7 +87,13 @@ void BoosterController::RocketLandingParticle() {
   if (!stopSputter_.IsRunning()) stopSputter_ = StartRoutine(StopSputter());
 }
 
-void BoosterController::StopBooster() { StopSputters(); }
+// The idle rocket stands again: the landing's sputter ends with the flame out, wherever the sputter
+// was in its steps (cut anywhere else it could leave the flame burning on the pad).
+void BoosterController::StopBooster() {
+  StopSputters();
+  isHeatMax = false;
+  SetLaunchParticleActivity(false);
+}
 
 void BoosterController::OnLiftOffHandler(RocketController*) {
   engineOut_ = false;

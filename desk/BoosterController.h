@@ -69,6 +69,7 @@ class BoosterController : public RocketPart {
   // The idle rockets' calls.
   void EngineBooster();
   void RocketLandingParticle();
+  // Ends the landing sputter with the flame out.
   void StopBooster();
 
   void OnLiftOffHandler(RocketController* rc);

@@ -163,8 +163,17 @@ std::optional<std::chrono::system_clock::time_point> ParseDate(const std::string
   if (yr < 1 || !date.ok() || hour < 1 || hour > 12 || min > 59 || sec > 59) return std::nullopt;
   const int hour24 = hour % 12 + (pm ? 12 : 0);
 
-  if (zone == DateZone::Utc)
-    return sys_days{date} + hours{hour24} + minutes{min} + seconds{sec};
+  // The system clock counts nanoseconds in 64 bits (years 1677 to 2262): a date past its range
+  // (a save written by a clock misset to the year 9999) would wrap around, so it does not read.
+  const auto InRange = [](seconds since) {
+    constexpr auto kLast = duration_cast<seconds>(system_clock::duration::max());
+    return since > -kLast && since < kLast;
+  };
+  if (zone == DateZone::Utc) {
+    const seconds since = sys_days{date}.time_since_epoch() + hours{hour24} + minutes{min} + seconds{sec};
+    if (!InRange(since)) return std::nullopt;
+    return system_clock::time_point{since};
+  }
 
   std::tm tm{};
   tm.tm_year = yr - 1900;
@@ -175,6 +184,7 @@ std::optional<std::chrono::system_clock::time_point> ParseDate(const std::string
   tm.tm_sec = sec;
   tm.tm_isdst = -1;  // let the zone rules say whether summer time applies on that date
   const std::time_t tt = std::mktime(&tm);
+  if (!InRange(seconds{tt})) return std::nullopt;
   return system_clock::time_point{seconds{tt}};
 }
 

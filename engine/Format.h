@@ -29,7 +29,8 @@ enum class DateZone { Local, Utc };
 // "03/07/2026 1:05:09 PM": month/day/year, 12-hour clock without a leading zero on the hour.
 std::string FormatDate(std::chrono::system_clock::time_point t, DateZone zone = DateZone::Local);
 // Reads exactly what FormatDate writes (AM/PM in any case; the hour may have a leading zero);
-// anything else, including impossible dates, is nullopt.
+// anything else, including impossible dates and dates the system clock cannot hold (past 2262),
+// is nullopt.
 std::optional<std::chrono::system_clock::time_point> ParseDate(const std::string& text,
                                                                DateZone zone = DateZone::Local);
 

@@ -38,6 +38,7 @@ const AssetFile kFiles[] = {
      [](engine::DataFile& f, GameAssets& a) { a.economy = Economy::EconomyData::Load(f); }},
     {"ads.json",
      [](engine::DataFile& f, GameAssets& a) { a.mediation = platform::MediationSettings::Load(f, "", ""); }},
+    {ClaimArc::ArcSettings::kFileName, [](engine::DataFile& f, GameAssets& a) { a.arcs = ClaimArc::ArcSettings::Load(f); }},
 };
 
 void ReadPlanets(const std::filesystem::path& folder, GameAssets& assets, engine::DataCheck& report) {

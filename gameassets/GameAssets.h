@@ -25,6 +25,7 @@
 #include "economy/CoinFlyCurves.h"
 #include "economy/EconomyData.h"
 #include "economy/LevelPayout.h"
+#include "flight/ArcSettings.h"
 #include "flight/FlightSettings.h"
 #include "flight/SkillDataSO.h"
 #include "platform/ads/MediationSettings.h"
@@ -57,6 +58,8 @@ struct GameAssets {
   DeskAssets desk;
   // The flight's own numbers (flight.json): grace seconds, fuel colours, the pad prop.
   FlightSettings flight;
+  // The multiplier arcs' needle speed, reward text and colour curve (arcs.json).
+  ClaimArc::ArcSettings arcs;
   // The planet chain (planets.json) with its sky looks (skies.json), checked against the rocket
   // catalogue, and the skill list (skills.json).
   std::shared_ptr<const PlanetsData> planets;

@@ -9,6 +9,8 @@
 #include "engine/render/Looks.h"
 #include "flight/RocketController.h"
 #include "flight/RocketManager.h"
+#include "world/IdleRocketController.h"
+#include "world/IdleRocketLiftOffController.h"
 #include "world/PlanetData.h"
 #include "world/PlanetManager.h"
 
@@ -51,14 +53,45 @@ glm::vec3 Planet::GetRenderBoundsSize() const {
 
 void Planet::IdleRocketSpawn(int rocketDataIndex) {
   idleRocketDataIndex = rocketDataIndex;
-  if (!idleRocketSpawnReference || !landingPort) return;
+  if (!idleRocketSpawnReference) return;
   engine::Transform& ref = idleRocketSpawnReference->transform();
+  SpawnIdleRocketModel(rocketDataIndex, ref);
+  if (!landingPort) return;
   // The pad sits under the rocket's feet, along the place's own up.
   engine::GameObject* port = landingPort(world(), &transform());
   if (!port) return;
-  port->transform().SetPosition(ref.position() - 1.7f * ref.up());
+  port->transform().SetPosition(ref.position() - kPadBelowSpawn * ref.up());
   port->transform().SetRotation(ref.rotation());
   landingPortObject = port;
+}
+
+void Planet::SpawnIdleRocketModel(int rocketDataIndex, const engine::Transform& ref) {
+  RocketController* rocket = idleRocketTemplate ? idleRocketTemplate(world(), rocketDataIndex) : nullptr;
+  if (!rocket) return;
+  engine::Transform& model = rocket->transform();
+  // The spawn place is the middle of a standing rocket; our rocket models stand on their origin,
+  // so the model goes down to the pad's top, where the player's rocket stands on its own pad.
+  model.SetPosition(ref.position() - kPadBelowSpawn * ref.up());
+  model.SetRotation(ref.rotation());
+  model.SetParent(&transform());
+  auto* idle = rocket->gameObject()->AddComponent<IdleRocketController>();
+  model.localScale = ref.localScale;
+  idleRocket = rocket;
+
+  // The show reads the model as it wakes, so it is made asleep, told, then woken (it wakes for
+  // real once the planet is shown).
+  if (idleRocketLiftOffTemplate) {
+    if (IdleRocketLiftOffController* show = idleRocketLiftOffTemplate(world(), &transform())) {
+      show->planetIndex = planetIndex;
+      show->rocketController = rocket;
+      show->_rocketScale = ref.localScale;
+      show->gameObject()->SetActive(true);
+      idleRocketLiftOffController = show;
+    }
+  }
+
+  idle->planetIndex = planetIndex;
+  idle->Init();
 }
 
 void Planet::Update() {

@@ -21,6 +21,7 @@ class SphereCollider;
 
 namespace Quillmark {
 
+class IdleRocketLiftOffController;
 class PlanetManager;
 class PopupBase;
 class RocketController;
@@ -30,6 +31,13 @@ class Planet : public engine::Component {
  public:
   // The pad under the idle rocket, made at the given world pose under the planet.
   using LandingPortTemplate = std::function<engine::GameObject*(engine::World&, engine::Transform* parent)>;
+  // The idle rocket's model: the rocket of a rocket-data index, made at the origin with its
+  // controller left off (a model never flies).
+  using IdleRocketTemplate = std::function<RocketController*(engine::World&, int rocketDataIndex)>;
+  // The idle rocket's lift-off show, made under `parent` with its object inactive, so the spawn
+  // sets its fields before it wakes.
+  using IdleRocketLiftOffTemplate =
+      std::function<IdleRocketLiftOffController*(engine::World&, engine::Transform* parent)>;
 
   std::string planetName;
   std::string planetIcon;
@@ -43,18 +51,24 @@ class Planet : public engine::Component {
   engine::Ref<engine::GameObject> orbit;
   engine::Ref<engine::GameObject> idleRocketSpawnReference;
   LandingPortTemplate landingPort;
+  IdleRocketTemplate idleRocketTemplate;
+  IdleRocketLiftOffTemplate idleRocketLiftOffTemplate;
   // Rockets that have entered the landing trigger this scene, as handles: a rocket destroyed
   // meanwhile drops out instead of leaving a dangling entry.
   std::vector<engine::Ref<RocketController>> _triggeredRockets;
   bool isTriggered = false;
   engine::Ref<PlanetManager> planetManager;           // from Managers when the component wakes
   engine::Ref<engine::GameObject> landingPortObject;  // the pad IdleRocketSpawn made
+  engine::Ref<RocketController> idleRocket;           // the model IdleRocketSpawn made
+  // The model's lift-off show, which IdleRocketSpawn made.
+  engine::Ref<IdleRocketLiftOffController> idleRocketLiftOffController;
 
   void Init(const PlanetData& data, bool isTargetPlanet);
   // The size of the body's world bounds (the landing reads its height).
   glm::vec3 GetRenderBoundsSize() const;
-  // The hidden planet's idle rocket: picks its rocket index and lays its pad. The rocket and its
-  // lift-off controller come with the idle rockets.
+  // The hidden planet's idle rocket: the model of rocket data `rocketDataIndex` standing on the
+  // spawn place at its scale, showing the planet's idle rocket level, its lift-off show beside
+  // it, and its pad.
   void IdleRocketSpawn(int rocketDataIndex);
   int idleRocketDataIndex = -1;  // what IdleRocketSpawn picked
   void Disable() { SetEnabled(false); }
@@ -70,6 +84,8 @@ class Planet : public engine::Component {
   void OnHitGroundHandler(RocketController* rocket);
   void OnPlanetsCanvasVisualChangedHandler(PopupBase* panel);
 
+  // The idle rocket's pad lies this far below the spawn place, along its up.
+  static constexpr float kPadBelowSpawn = 1.7f;
   // Per frame, not per second: the ring's turn.
   static constexpr float kOrbitDegreesPerFrame = 0.25f;
   // Where the target planet goes while the planets canvas covers the screen.
@@ -77,6 +93,7 @@ class Planet : public engine::Component {
 
  private:
   bool IsPlayersRocket(const RocketController* rocket) const;
+  void SpawnIdleRocketModel(int rocketDataIndex, const engine::Transform& ref);
   Core::SubscriptionSet subscriptions_;
 };
 

@@ -1,9 +1,14 @@
 #include "app/hud/BoostSlider.h"
 
+#include "app/kit/AddWired.h"
 #include "app/kit/UiBuilder.h"
+#include "core/RemoteValueLibrary.h"
+#include "core/RemoteVariableSO.h"
+#include "core/ValueNames.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "flight/BoostSliderController.h"
+#include "world/PlanetManager.h"
 
 namespace app::hud {
 
@@ -21,11 +26,17 @@ engine::Ref<Quillmark::BoostSliderController> BuildBoostSlider(engine::World& w)
   fill->fillMethod = engine::FillMethod::Horizontal;
   fill->fillAmount = 0.0f;
   fill->raycastTarget = false;
-  auto* slider = canvas->AddComponent<Quillmark::BoostSliderController>();
-  slider->boostSliderCanvas = canvas->GetComponent<engine::Canvas>();
-  slider->boostSliderPanel = panel->gameObject()->GetComponent<engine::RectTransform>();
-  slider->boostFillImage = fill;
-  slider->canvasGroup = group;
+  // The slider decides as it wakes whether boosting waits for the speed arc's Go, so the
+  // planet it reads is in place before then.
+  auto* slider = AddWired<Quillmark::BoostSliderController>(canvas, [&](Quillmark::BoostSliderController& s) {
+    s.boostSliderCanvas = canvas->GetComponent<engine::Canvas>();
+    s.boostSliderPanel = panel->gameObject()->GetComponent<engine::RectTransform>();
+    s.boostFillImage = fill;
+    s.canvasGroup = group;
+    s.isSpeedArcOn = dynamic_cast<const Quillmark::Core::RemoteBoolSO*>(
+        Quillmark::Core::RemoteValueLibrary::Instance().Find(Quillmark::Core::RemoteNames::isSpeedArcOn.name));
+    s.currentPlanetIndex = [] { return Quillmark::PlanetManager::GetCurrentPlanetIndex(); };
+  });
   return slider;
 }
 

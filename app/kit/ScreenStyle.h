@@ -20,6 +20,8 @@ inline constexpr glm::vec4 kToastYellow{1.0f, 0.93f, 0.35f, 1.0f};
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 inline constexpr int kScreenSortOrder = 0;
+inline constexpr int kLiftOffArcSortOrder = 20;    // over the flight screen, under the panels
+inline constexpr int kCurrencySortOrder = 30;      // the counters, over every result screen
 inline constexpr int kUpgradePanelSortOrder = 40;  // over the result screens, under the coins
 inline constexpr int kCoinSortOrder = 50;          // flying coins pass over every screen
 inline constexpr int kPopupSortOrder = 60;         // above the flying coins (50)

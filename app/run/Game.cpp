@@ -13,7 +13,9 @@
 #include "app/run/GamePorts.h"
 #include "app/run/SaveFolder.h"
 #include "app/scenes/Scenes.h"
+#include "engine/Clock.h"
 #include "engine/DataAsset.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
@@ -77,6 +79,17 @@ bool Game::Setup(std::string& error) {
     world_->SetClock(manualClock_);
     engine::AudioBackend::Set(std::make_unique<engine::SilentAudioBackend>(manualClock_));
   }
+  // Calendar time for the idle economy. A window follows the system clock; a headless run starts
+  // at the given date (or now) and moves with its simulated time, so simulated minutes are idle
+  // minutes; --clock gives the start in either.
+  if (options_.headless || !options_.clock.empty()) {
+    const auto start = options_.clock.empty() ? std::chrono::system_clock::now()
+                                              : engine::ParseDate(options_.clock).value_or(std::chrono::system_clock::now());
+    std::shared_ptr<const engine::IClock> frames = manualClock_;
+    if (!frames) frames = std::make_shared<engine::SteadyClock>();
+    calendar_ = std::make_shared<engine::RunWallClock>(start, std::move(frames));
+    world_->SetWallClock(calendar_);
+  }
   world_->AddOwnedSystem<StoreCommitSystem>({engine::FramePhase::EndOfFrame});
   SetupAds(seed, assets.game.mediation);
 
@@ -124,6 +137,15 @@ int Game::Run() {
   return Loop();
 }
 
+engine::RunWallClock& Game::Calendar() {
+  if (!calendar_) {
+    calendar_ = std::make_shared<engine::RunWallClock>(std::chrono::system_clock::now(),
+                                                       std::make_shared<engine::SteadyClock>());
+    world_->SetWallClock(calendar_);
+  }
+  return *calendar_;
+}
+
 bool Game::Locate(const std::string& name, glm::vec2& refPos) { return LocateClickable(*world_, name, refPos); }
 
 int Game::Loop() {
@@ -150,6 +172,8 @@ int Game::Loop() {
     };
     hooks.key = [](engine::World& world, const std::string& k) { PressKey(world, k); };
     hooks.keyState = [](engine::World& world, const std::string& k, bool down) { SetKey(world, k, down); };
+    hooks.setClock = [this](engine::World&, std::chrono::system_clock::time_point t) { Calendar().Set(t); };
+    hooks.advanceClock = [this](engine::World&, std::chrono::seconds s) { Calendar().Advance(s); };
     script = std::make_unique<ScriptRunner>(
         std::move(lines), std::filesystem::path(options_.script).filename().string(), hooks, &probes_);
   }

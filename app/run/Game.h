@@ -12,6 +12,7 @@
 namespace engine {
 class World;
 class ManualClock;
+class RunWallClock;
 }
 
 namespace app {
@@ -28,17 +29,23 @@ class Game {
   bool Setup(std::string& error);
   engine::World& world() { return *world_; }
   ScriptProbes& probes() { return probes_; }
+  // The headless run's frame clock (null in a window), for tests that step frames as Loop does.
+  engine::ManualClock* headlessClock() { return manualClock_.get(); }
 
  private:
   int CheckData();
   void SetupAds(uint64_t seed, platform::MediationSettings settings);
   int Loop();
   bool Locate(const std::string& name, glm::vec2& refPos);
+  // The calendar a script moves: the run's own clock, made on first use in a windowed run that
+  // was following the system clock.
+  engine::RunWallClock& Calendar();
 
   Options options_;
   std::filesystem::path saveDir_;
   std::unique_ptr<engine::World> world_;
   std::shared_ptr<engine::ManualClock> manualClock_;
+  std::shared_ptr<engine::RunWallClock> calendar_;  // null while the system clock is followed
   std::unique_ptr<Display> display_;
   ScriptProbes probes_;
 };

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/Format.h"
 #include "platform/ads/AdsMode.h"
 
 namespace app {
@@ -130,6 +131,13 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& o, s
   cli.add_option("--ads-app-key", o.adsAppKey, "Mediation app key (else $ROCKET_ADS_APP_KEY, else the ads asset)")
       ->type_name("KEY")
       ->check(NonEmpty("a key"));
+  cli.add_option("--clock", o.clock, "Start the calendar at this local date, \"MM/dd/yyyy h:mm:ss tt\"")
+      ->type_name("DATE")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return engine::ParseDate(text) ? std::string() : "expected a date \"MM/dd/yyyy h:mm:ss tt\", got '" + text + "'";
+          },
+          "", "date"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -23,6 +23,9 @@ struct Options {
   int windowWidth = 540;             // the window's size in pixels (portrait)
   int windowHeight = 960;
   std::string adsAppKey;  // overrides the mediation app key of the ads asset; never echoed
+  // The calendar's start, local time "MM/dd/yyyy h:mm:ss tt"; empty: the system clock. A headless
+  // run's calendar then moves with its simulated time.
+  std::string clock;
 };
 
 // The longest run --frames may ask for: over three days of play at 30 frames a second, and still

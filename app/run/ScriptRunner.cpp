@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "app/run/Options.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/PrefsStore.h"
 #include "engine/World.h"
 
 namespace app {
@@ -235,6 +237,49 @@ bool ScriptRunner::RunInstant(engine::World& w, const std::vector<std::string>& 
     std::string why;
     if (!hooks_.screenshot || !hooks_.screenshot(a[1], why))
       engine::Log().warn("script {}:{}: no screenshot: {}", name_, line_, why.empty() ? "not available" : why);
+  } else if (cmd == "clock") {
+    if (a.size() < 2) return Fail("'clock' takes +SECONDS, -SECONDS or a date"), false;
+    if (a.size() == 2 && (a[1][0] == '+' || a[1][0] == '-')) {
+      int64_t s = 0;
+      const char* begin = a[1].data() + 1;
+      const auto [end, ec] = std::from_chars(begin, a[1].data() + a[1].size(), s);
+      if (ec != std::errc{} || end != a[1].data() + a[1].size() || end == begin)
+        return Fail("'" + a[1] + "' is not a whole number of seconds"), false;
+      if (!hooks_.advanceClock) return Fail("this run has no calendar to move"), false;
+      hooks_.advanceClock(w, std::chrono::seconds(a[1][0] == '-' ? -s : s));
+    } else {
+      std::string text = a[1];
+      for (size_t i = 2; i < a.size(); ++i) text += " " + a[i];
+      const auto date = engine::ParseDate(text);
+      if (!date) return Fail("'" + text + "' is not a date \"MM/dd/yyyy h:mm:ss tt\""), false;
+      if (!hooks_.setClock) return Fail("this run has no calendar to move"), false;
+      hooks_.setClock(w, *date);
+    }
+    engine::Log().info("script {}:{}: the calendar reads {}", name_, line_, engine::FormatDate(w.wallClock().Now()));
+  } else if (cmd == "store") {
+    if (a.size() < 3) return Fail("'store' takes a key and a value"), false;
+    std::string value = a[2];
+    for (size_t i = 3; i < a.size(); ++i) value += " " + a[i];
+    auto& store = engine::PrefsStore::Instance();
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    int whole = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), whole);
+    const bool isInt = !quoted && ec == std::errc{} && end == value.data() + value.size();
+    // A key keeps the kind it has; a new one is an int when the value is a whole number, text
+    // otherwise, and "quoted" text always (the cash boxes keep their amounts as text).
+    const auto kind = store.KindOf(a[1]);
+    if (quoted) value = value.substr(1, value.size() - 2);
+    if (kind == engine::PrefsStore::Kind::String || (!kind && !isInt)) {
+      store.SetString(a[1], value);
+    } else if (kind == engine::PrefsStore::Kind::Float) {
+      float f = 0.0f;
+      if (!ToFloat(value, f)) return Fail("'" + value + "' is not a number for " + a[1]), false;
+      store.SetFloat(a[1], f);
+    } else {
+      if (!isInt) return Fail("'" + value + "' is not a whole number for " + a[1]), false;
+      store.SetInt(a[1], whole);
+    }
+    store.Save();
   } else if (cmd == "log") {
     std::string text;
     for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];

@@ -2,6 +2,7 @@
 // Scripted play for headless runs and tests: one command a line (docs/scripts.md). The runner
 // feeds the pointer before each frame and checks expectations between frames. Coordinates are in
 // the portrait reference frame, 1080 x 1920 with the origin at the top left, whatever the window.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,6 +31,9 @@ class ScriptRunner {
     std::function<void(engine::World&, const std::string& key)> key;
     // Holds a key down (true) or lets it go (false), for `keydown` and `keyup`.
     std::function<void(engine::World&, const std::string& key, bool down)> keyState;
+    // Moves the run's calendar (`clock DATE`, `clock +SECONDS`, `clock -SECONDS`).
+    std::function<void(engine::World&, std::chrono::system_clock::time_point)> setClock;
+    std::function<void(engine::World&, std::chrono::seconds)> advanceClock;
   };
 
   ScriptRunner(std::vector<std::string> lines, std::string name, Hooks hooks, const ScriptProbes* probes);

@@ -12,6 +12,8 @@
 #include "economy/CurrencyManager.h"
 #include "economy/DiamondIncomeUpgrade.h"
 #include "economy/DollarIncomeUpgrade.h"
+#include "world/IdleAllCashBoxesController.h"
+#include "world/IdleManager.h"
 #include "engine/World.h"
 #include "flight/BoostSliderController.h"
 #include "flight/CameraController.h"
@@ -21,6 +23,7 @@
 #include "flight/ScoreManager.h"
 #include "services/AdsManager.h"
 #include "world/PlanetManager.h"
+#include "world/PlanetsCanvasController.h"
 #include "world/PlanetsData.h"
 
 namespace app {
@@ -83,6 +86,11 @@ void WireFlight(const LevelScene& scene, const LevelSceneSettings& settings) {
     locator->distanceManager = scene.flight.distance;
     locator->scoreManager = scene.flight.score;
   }
+  // The wallet pays the level by the flight's score.
+  if (Quillmark::Economy::CurrencyManager* wallet = scene.managers.wallet.Get()) {
+    engine::Ref<Quillmark::ScoreManager> score = scene.flight.score;
+    wallet->flightScore = [score] { return score ? score->Score() : 0; };
+  }
   // The planet chain sets the pace and the range of the flight; without planets the flight
   // asset's figures stand.
   Quillmark::FlightSettings flight = settings.flight;
@@ -132,6 +140,16 @@ void WireCockpit(const LevelScene& scene, const LevelSceneSettings& settings) {
   }
 }
 
+// The planets panel and its cash-box list read the planet chain and the cap's remote multiplier.
+void WireIdleEconomy(const LevelScene& scene, const LevelSceneSettings& settings) {
+  const auto* multiplier = scene.managers.idle ? scene.managers.idle->remoteCashBoxCapacityMultiplier : nullptr;
+  if (auto* panel = scene.ui.planetsPanel.canvas.Get()) panel->planetsData = settings.planets;
+  if (auto* list = scene.ui.planetsPanel.cashBoxes.Get()) {
+    list->planetsData = settings.planets;
+    list->remoteCashBoxCapacityMultiplier = multiplier;
+  }
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings) {
@@ -141,7 +159,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   scene.desk = level::BuildDeskSection(w, settings.desk, scene.world.camera.Get());
   scene.flight = level::BuildFlightSection(w, settings);
   scene.planets = level::BuildPlanetsSection(w, settings);
-  scene.ui = level::BuildUiSection(w);
+  scene.ui = level::BuildUiSection(w, settings.arcs);
   scene.managers = level::BuildManagersSection(w, settings);
 
   // --- references between the sections, before the managers wake
@@ -152,6 +170,7 @@ LevelScene BuildLevelScene(engine::World& w, const LevelSceneSettings& settings)
   WireEconomyData(scene, settings);
   WirePlanets(scene, settings);
   WireCockpit(scene, settings);
+  WireIdleEconomy(scene, settings);
   scene.managers.Activate();
   return scene;
 }

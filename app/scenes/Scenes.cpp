@@ -48,7 +48,8 @@ void InstallScenes(engine::World& world, const SceneContext& ctx) {
                            .desk = assets.game.desk,
                            .flight = assets.game.flight,
                            .planets = assets.game.planets,
-                           .skills = assets.game.skills};
+                           .skills = assets.game.skills,
+                           .arcs = assets.game.arcs};
   world.SetBuildList(
       {[boot](engine::World& w) { BuildBootScene(w, boot); }, [](engine::World& w) { BuildPublisherScene(w); },
        [level](engine::World& w) { BuildLevelScene(w, level); }},

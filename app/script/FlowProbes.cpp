@@ -83,6 +83,7 @@ void Listen(FlowScriptSystem& s) {
   s.Count(EventManager::OnUpgradePanelClosed, "OnUpgradePanelClosed");
   s.Count(EventManager::OnIncomeUpgraded, "OnIncomeUpgraded");
   s.Count(EventManager::OnModuleBaseLevelUpgraded, "OnModuleBaseLevelUpgraded");
+  s.Count(EventManager::OnSpeedArcClicked, "OnSpeedArcClicked");
   // The planets' (app/script/PlanetProbes.cpp has their own probes).
   s.Count(EventManager::OnPlanetSpawned, "OnPlanetSpawned");
   s.Count(EventManager::OnRocketStartLanding, "OnRocketStartLanding");

@@ -1,5 +1,8 @@
 #include "app/templates/RocketTemplate.h"
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "desk/BoosterController.h"
 #include "desk/DeskBuilder.h"
 #include "desk/FuelTankController.h"
@@ -41,10 +44,12 @@ std::shared_ptr<engine::Mesh> GaugeMesh() {
   return mesh;
 }
 
-engine::ParticleSystem* Flame(engine::World& w, engine::Transform* under, int level) {
+engine::ParticleSystem* Flame(engine::World& w, engine::Transform* under, const engine::Transform& booster, int level) {
   auto* go = w.CreateObject("Flame", under);
-  // The emitter throws along its local +y: turned over, the flame points down out of the nozzle.
-  go->transform().SetLocalEulerAngles({180.0f, 0.0f, 0.0f});
+  // The emitter throws along its local +y: turned over against the booster, the flame points down
+  // out of the nozzle, whichever way the nozzle's own anchor is turned (the module's anchor is
+  // already turned over for its desk flame).
+  go->transform().SetRotation(booster.rotation() * glm::angleAxis(glm::pi<float>(), glm::vec3(1.0f, 0.0f, 0.0f)));
   auto* p = go->AddComponent<engine::ParticleSystem>();
   p->playOnAwake = false;
   p->simulationSpace = engine::ParticleSpace::World;  // a trail behind the climbing rocket
@@ -88,7 +93,7 @@ void DressBooster(engine::World& w, BoosterController& booster) {
     if (own) w.Destroy(own);
   booster.preFireParticle = nullptr;
   booster.postFireParticle = nullptr;
-  booster.currentPostFire = Flame(w, post ? post : &booster.transform(), booster.Level());
+  booster.currentPostFire = Flame(w, post ? post : &booster.transform(), booster.transform(), booster.Level());
   booster.currentPreFire = Glow(w, pre ? pre : &booster.transform(), "Glow", {0.55f, 0.75f, 1.0f, 0.8f});
   booster.smoke = Glow(w, post ? post : &booster.transform(), "Smoke", {0.8f, 0.8f, 0.82f, 0.5f});
 }

@@ -56,7 +56,8 @@ class GameRunFixture : public GameFixture {
     options.seed = kSeed;
     options.seedGiven = true;
     options.saveDir = dir.path().string();
-    options.ads = "finish";
+    options.ads = ads;
+    options.clock = startClock;
     game_ = std::make_unique<app::Game>(options);
     std::string error;
     ASSERT_TRUE(game_->Setup(error)) << error;
@@ -86,6 +87,15 @@ class GameRunFixture : public GameFixture {
     for (int i = 0; i < n; ++i) w().Tick(kFrame);
   }
   void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+  // Frames as the headless loop runs them: its clock moves too, so real time and the calendar
+  // advance with game time.
+  void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+      if (engine::ManualClock* frames = game_->headlessClock()) frames->Advance(kFrame);
+      w().Tick(kFrame);
+    }
+  }
+  void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds / kFrame + 0.5)); }
   // A press and release at the centre of the named button, one frame each.
   void Tap(const std::string& button) {
     engine::Button* b = engine::UiSystem::FindButton(w(), button);
@@ -99,6 +109,8 @@ class GameRunFixture : public GameFixture {
   }
 
   testing_support::TempDir dir;
+  std::string startClock;      // --clock of the next Start; empty: the system time
+  std::string ads = "finish";  // --ads of the next Start
 
  private:
   static void ResetRun() {

@@ -1,5 +1,6 @@
 // The game's real boot and level scenes: the boot to Ingame, a retry (OnGameStarted raised
 // twice, the first time to the old level scene), and GameManager's destruction clearing the bus.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -132,16 +133,25 @@ TEST_F(BootAndRetryTest, DestroyingGameManagerClearsEveryBoundEvent) {
   ASSERT_GT(EventManager::OnGameStarted.HandlerCount(), 0);
   ASSERT_GT(EventManager::OnCurrencyIncreasedAnimation.HandlerCount(), 0);
 
+  // The name-only events keep what the living level scene subscribed (the idle economy's).
+  std::map<std::string, int> nameOnly;
+  const std::vector<const Core::GameActionBase*> idleEvents = {
+      &EventManager::OnClaimStateFinished, &EventManager::OnIdleRocketLiftOff,
+      &EventManager::OnIdleRocketArrive,   &EventManager::OnAnyCashBoxChanged,
+      &EventManager::OnIdleUpgrade,        &EventManager::OnIdleUpgradeFromAllCashBoxes};
+  for (const auto* e : idleEvents) nameOnly[e->name] = e->HandlerCount();
   world.Destroy(Core::GameManager::instance()->gameObject());
   Frames(1);
   EXPECT_EQ(Core::GameManager::instance(), nullptr);
   for (auto* e : EventManager::All()) {
-    if (e->name == "OnIdleRocketArrive") continue;
+    if (auto kept = nameOnly.find(e->name); kept != nameOnly.end()) {
+      EXPECT_EQ(e->HandlerCount(), kept->second) << e->name;
+      continue;
+    }
     EXPECT_EQ(e->HandlerCount(), 0) << e->name;
   }
-  EXPECT_EQ(EventManager::OnIdleRocketArrive.HandlerCount(), 1);
   EventManager::OnIdleRocketArrive.Raise();
-  EXPECT_EQ(arrivals, 1);
+  EXPECT_EQ(arrivals, 1) << "a name-only handler survives the teardown";
 
   // The level scene lives on without the bus; nothing it still holds reaches a dead handler.
   const int startsBefore = probes[0]->starts;

@@ -31,6 +31,7 @@
 #include "economy/UserLevel.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
+#include "flight/ClaimArcController.h"
 #include "engine/audio/AudioBackend.h"
 #include "platform/EventLog.h"
 #include "platform/Haptics.h"
@@ -72,6 +73,7 @@ inline void ResetProcessState() {
   Economy::CurrencyManager::isSagaMapShowedPerPlanetSession = false;
   Core::WarnOnce::Reset();
   Economy::UserLevel::level = 0;
+  ClaimArcController::ActivePanelParams = platform::AnalyticsParams::object();
 
   // The platform stand-ins.
   platform::RemoteConfig::Instance().Clear();

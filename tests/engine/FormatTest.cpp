@@ -145,6 +145,9 @@ TEST(Format, MalformedDatesAreRejected) {
       " 03/07/2026 1:05:09 PM",
       "03/07/2026  1:05:09 PM",
       "2026-03-07T13:05:09Z",
+      // Regression: past the system clock's range (2262) the instant wrapped around.
+      "12/01/9999 1:00:00 PM",
+      "01/01/1500 1:00:00 PM",
   };
   for (const auto& text : bad) {
     EXPECT_FALSE(engine::ParseDate(text, DateZone::Utc).has_value()) << '"' << text << '"';

@@ -11,6 +11,7 @@
 #include "economy/CoinFlyCurves.h"
 #include "economy/EconomyData.h"
 #include "economy/LevelPayout.h"
+#include "flight/ArcSettings.h"
 #include "flight/FlightSettings.h"
 #include "flight/SkillDataSO.h"
 #include "world/PlanetsData.h"
@@ -42,6 +43,8 @@ struct LevelSceneSettings {
   // none leaves the planets section without planets.
   std::shared_ptr<const Quillmark::PlanetsData> planets;
   std::shared_ptr<const Quillmark::SkillDataSO> skills;
+  // The multiplier arcs' numbers (arcs.json).
+  Quillmark::ClaimArc::ArcSettings arcs;
 };
 
 }  // namespace app

@@ -8,7 +8,10 @@
 #include "core/haptics/VibrationManager.h"
 #include "economy/CoinFly.h"
 #include "economy/CurrencyManager.h"
+#include "world/IdleManager.h"
+#include "core/RemoteValueLibrary.h"
 #include "engine/World.h"
+#include "flight/ClaimArcController.h"
 #include "services/AdsManager.h"
 #include "services/InterEventListener.h"
 
@@ -56,9 +59,9 @@ void LevelManagers::Activate() const {
 
 LevelManagers BuildManagersSection(engine::World& w, const LevelSceneSettings& settings) {
   LevelManagers made;
-  // The claim screen's analytics source is not in the scene yet, so interstitial requests carry
-  // no source. The banner's canvas is the level scene's to hand over.
-  const AdsObjects ads = AddAdsObjects(w, {}, [] { return platform::AnalyticsParams::object(); });
+  // Interstitial requests carry the source of the end screen that last started its claim arc.
+  // The banner's canvas is the level scene's to hand over.
+  const AdsObjects ads = AddAdsObjects(w, {}, [] { return Quillmark::ClaimArcController::ActivePanelParams; });
   made.ads = ads.ads;
   made.interEventListener = ads.listener;
 
@@ -76,6 +79,10 @@ LevelManagers BuildManagersSection(engine::World& w, const LevelSceneSettings& s
   WireCoinFly(*made.coinFly, settings);
   made.vibration = BuildVibrationManager(w, go, settings.hapticClips);
   made.managers->vibrationManager = made.vibration;
+  made.idle = go->AddComponent<Quillmark::Economy::IdleManager>();
+  made.idle->planetsData = settings.planets;
+  made.idle->remoteCashBoxCapacityMultiplier = &Quillmark::Core::RemoteValueLibrary::Instance().Get(
+      Quillmark::Core::RemoteNames::remoteCashBoxCapacityMultiplier);
   return made;
 }
 

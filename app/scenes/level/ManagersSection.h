@@ -3,7 +3,8 @@
 //   "AdsManager" and "InterEventListener", the ads policy of this level (AddAdsObjects);
 //   "Managers": the Managers locator, the play log (SaveToLogs, when the app keeps one), the
 //   wallet (CurrencyManager), its coin burst (CoinFly, after the wallet), and the
-//   "VibrationManager" object under it, which the locator points at.
+//   "VibrationManager" object under it, which the locator points at; the idle economy's
+//   IdleManager (its first-frame credit and the one-second arrival check).
 // "Managers" comes back inactive, its wallet wired to the live values and the payout, the coin
 // burst to its templates and curves: the level scene wires both to the counters and the coin
 // canvas, then
@@ -24,6 +25,7 @@ class SaveToLogs;
 namespace Economy {
 class CoinFly;
 class CurrencyManager;
+class IdleManager;
 }  // namespace Economy
 namespace InstanceManager {
 class Managers;
@@ -47,6 +49,7 @@ struct LevelManagers {
   engine::Ref<Quillmark::Economy::CurrencyManager> wallet;
   engine::Ref<Quillmark::Economy::CoinFly> coinFly;
   engine::Ref<Quillmark::VibrationManager> vibration;
+  engine::Ref<Quillmark::Economy::IdleManager> idle;
 
   // Switches "Managers" on: its components wake in the order they were added.
   void Activate() const;

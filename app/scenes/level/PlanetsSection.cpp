@@ -1,7 +1,9 @@
 #include "app/scenes/level/PlanetsSection.h"
 
 #include "app/scenes/level/LevelSceneSettings.h"
+#include "app/templates/IdleRocketLiftOffTemplate.h"
 #include "app/templates/PlanetTemplate.h"
+#include "app/templates/RocketTemplate.h"
 #include "engine/World.h"
 #include "engine/render/Looks.h"
 #include "world/Planet.h"
@@ -16,6 +18,17 @@ engine::Sky* WorkingSky(engine::World& w, const char* name) {
   auto* sky = w.CreateObject(name)->AddComponent<engine::Sky>();
   sky->SetEnabled(false);  // the manager switches on the one it draws
   return sky;
+}
+
+// The idle planet's rocket model: the rocket template of a catalogue entry, as the rocket manager
+// builds the player's. Without the rocket catalogue there is no model.
+Quillmark::Planet::IdleRocketTemplate IdleRocketTemplate(const LevelSceneSettings& settings) {
+  if (!settings.desk.rockets) return {};
+  return [rockets = settings.desk.rockets, build = templates::RocketTemplate(settings.desk, settings.flight)](
+             engine::World& w, int rocketDataIndex) -> Quillmark::RocketController* {
+    const Quillmark::RocketsData::RocketData* entry = rockets->At(rocketDataIndex);
+    return entry ? build(w, *entry) : nullptr;
+  };
 }
 
 }  // namespace
@@ -47,9 +60,12 @@ LevelPlanets BuildPlanetsSection(engine::World& w, const LevelSceneSettings& set
   manager->targetPlanetSkybox = made.targetPlanetSkybox;
   // Under the pad (and in the pool, its copy) the planet's top meets the pad's foot; ahead of the
   // rocket its centre is at the target height.
-  manager->planetBuilder = [currentRef = made.currentPlanetParent, poolRef = made.poolParent](
+  manager->planetBuilder = [currentRef = made.currentPlanetParent, poolRef = made.poolParent,
+                            idleRocket = IdleRocketTemplate(settings)](
                                engine::World& world, const Quillmark::PlanetData& record, engine::Transform* parent) {
     Quillmark::Planet* planet = templates::BuildPlanet(world, record, parent);
+    planet->idleRocketTemplate = idleRocket;
+    planet->idleRocketLiftOffTemplate = templates::BuildIdleRocketLiftOff;
     const bool standsUnderThePad =
         parent && ((currentRef && parent == &currentRef->transform()) || (poolRef && parent == &poolRef->transform()));
     if (standsUnderThePad) planet->transform().localPosition = {0.0f, -record.look.radius, 0.0f};

@@ -53,6 +53,8 @@ TEST(Options, ABadValueStopsTheRunWithOneLineNamingTheOption) {
       {{"--frames", " 5"}, "--frames: expected a whole number from 0 to 10000000, got ' 5'"},
       {{"--frames", "1e3"}, "--frames: expected a whole number from 0 to 10000000, got '1e3'"},
       {{"--frames"}, "--frames: ..."},
+      {{"--clock", "tomorrow"}, "--clock: expected a date \"MM/dd/yyyy h:mm:ss tt\", got 'tomorrow'"},
+      {{"--clock", "13/01/2026 1:00:00 PM"}, "--clock: expected a date \"MM/dd/yyyy h:mm:ss tt\", got '13/01/2026 1:00:00 PM'"},
       {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 18446744073709551615, got '-1'"},
       {{"--seed", "1234567890123456789012345"},
        "--seed: expected a whole number from 0 to 18446744073709551615, got '1234567890123456789012345'"},

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "app/run/ScriptRunner.h"
+#include "core/ProcessReset.h"
+#include "engine/Format.h"
+#include "engine/PrefsStore.h"
 #include "engine/TempDir.h"
 #include "engine/World.h"
 
@@ -27,7 +30,10 @@ Outcome Play(std::vector<std::string> lines) {
   world.screenSize = {1080, 1920};
   app::ScriptProbes probes;
   probes.Add("frame", [](engine::World& w, const std::string&) { return std::to_string(w.time.frameCount); });
+  engine::PrefsStore::Instance().SetInt("Count", 1);
   app::ScriptRunner::Hooks hooks;
+  hooks.setClock = [](engine::World&, std::chrono::system_clock::time_point) {};
+  hooks.advanceClock = [](engine::World&, std::chrono::seconds) {};
   hooks.locate = [](engine::World&, const std::string& name, glm::vec2& at) {
     at = {540, 960};
     return name == "Play";
@@ -74,6 +80,12 @@ TEST(ScriptRunner, ABadLineStopsTheScriptWithOneMessageNamingIt) {
       {"click Nowhere", "nothing clickable named 'Nowhere'"},
       {"call nothing", "no action named 'nothing'"},
       {"expect", "'expect' takes a key and a value"},
+      {"clock", "'clock' takes +SECONDS, -SECONDS or a date"},
+      {"clock +ten", "'+ten' is not a whole number of seconds"},
+      {"clock +", "'+' is not a whole number of seconds"},
+      {"clock tomorrow noon", "'tomorrow noon' is not a date \"MM/dd/yyyy h:mm:ss tt\""},
+      {"store Claim", "'store' takes a key and a value"},
+      {"store Count 1.5x", "'1.5x' is not a whole number for Count"},
       {"expect weather sunny", "unknown key 'weather'"},
       {"expect frame 99", "expected frame = '99', got '1'"},
   };
@@ -91,6 +103,34 @@ TEST(ScriptRunner, GoodLinesRunTheirFrames) {
                           "expect frame 10", "hold 0", "frames 0"});
   EXPECT_FALSE(o.failed) << o.error;
   EXPECT_EQ(o.frames, 12);
+}
+
+// The calendar and the store are moved from a script: `clock` hands the hooks an offset or a
+// local date, `store` writes a value with the key's own kind (a new whole number is an int,
+// quoted text is text) and commits.
+TEST(ScriptRunner, ClockAndStoreLinesMoveTheCalendarAndWriteTheStore) {
+  testing_support::ResetProcessState();
+  engine::PrefsStore::Instance().SetString("2Dollar", "0");
+  engine::World world(1);
+  std::vector<std::string> calls;
+  app::ScriptRunner::Hooks hooks;
+  hooks.advanceClock = [&](engine::World&, std::chrono::seconds s) { calls.push_back(std::to_string(s.count())); };
+  hooks.setClock = [&](engine::World&, std::chrono::system_clock::time_point t) {
+    calls.push_back(engine::FormatDate(t));
+  };
+  app::ScriptRunner runner({"clock +3600", "clock -7200", "clock 12/25/2026 1:05:09 PM", "store Claim 1",
+                            "store 2Dollar 500", "store 3Dollar \"250\"", "store Name Nova 7", "frames 1"},
+                           "test.script", hooks, nullptr);
+  while (runner.BeforeFrame(world)) world.Tick(1.0 / 30.0);
+  EXPECT_FALSE(runner.failed()) << runner.error();
+  EXPECT_EQ(calls, (std::vector<std::string>{"3600", "-7200", "12/25/2026 1:05:09 PM"}));
+  auto& store = engine::PrefsStore::Instance();
+  EXPECT_EQ(store.GetInt("Claim"), 1);
+  EXPECT_EQ(store.GetString("2Dollar"), "500") << "an existing text key stays text";
+  EXPECT_EQ(store.GetString("3Dollar"), "250") << "quoted text is text";
+  EXPECT_EQ(store.GetString("Name"), "Nova 7");
+  EXPECT_FALSE(store.dirty()) << "each store line commits";
+  testing_support::ResetProcessState();
 }
 
 TEST(ScriptRunner, AFileThatIsNotAReadableScriptIsRefusedBeforeItStarts) {

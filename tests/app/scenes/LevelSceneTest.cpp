@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/LevelScene.h"
+#include "app/scenes/level/UiSection.h"
 #include "app/screens/IngameScreen.h"
+#include "app/screens/SuccessScreen.h"
 #include "core/EventManager.h"
 #include "core/LiveValueLibrary.h"
 #include "core/ui/PopupController.h"
 #include "core/ui/PopupMessage.h"
 #include "core/ui/PregameUI.h"
 #include "core/ui/RootUIBase.h"
+#include "economy/CurrencyCanvasController.h"
 #include "economy/IngameUI.h"
 #include "engine/ui/Label.h"
 #include "tests/app/GameRunFixture.h"
@@ -57,7 +60,8 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
       {"DistanceManager", "ScoreManager", "HighTemperatureCanvas", "BoostSlider", "CollectedCanvas"},  // flight
       {"CurrentPlanetParent", "TargetPlanetParent", "PlanetPool", "CurrentPlanetSky", "TargetPlanetSky",
        "PlanetManager"},                                                                // planets
-      {"Canvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "CoinFlyCanvas", "CockpitCanvas"},  // UI
+      {"Canvas", "CurrencyCanvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "PlanetsCanvas",
+       "CoinFlyCanvas", "LiftOffArcCanvas", "LiftOffArcCamera", "CockpitCanvas"},  // UI
       {"AdsManager", "InterEventListener", "Managers"},                             // managers
   };
   std::vector<std::string> expected;
@@ -98,20 +102,34 @@ TEST_F(LevelSceneTest, RootScreensFollowTheStateTheFlowBroadcasts) {
   EXPECT_FALSE(settings->GetComponent<engine::Canvas>()->enabled());
 }
 
-// The game's in-game screen used to have no text elements, so the screen could not address its
-// own counters: Element("DollarText") was empty in the game while a copy of the screen that the
-// game never built had them.
-TEST_F(LevelSceneTest, TheInGameScreenReachesItsCountersByName) {
+// The counters used to be children of the in-game screen, so they vanished with it in Success
+// and a claim's coins flew to nothing. They are on a canvas of their own now, drawn over the
+// result screens: hidden in flight, back when the level succeeds.
+TEST_F(LevelSceneTest, TheCountersHaveACanvasOfTheirOwnAndShowAgainOnSuccess) {
   Start();
   Frames(1);
-  auto* ingame = Screen<Quillmark::Economy::IngameUI>(app::screens::kIngameScreen);
-  ASSERT_NE(ingame, nullptr);
+  engine::GameObject* canvas = w().Find(app::screens::kCurrencyCanvas);
+  ASSERT_NE(canvas, nullptr);
+  auto* counters = canvas->GetComponent<Quillmark::Economy::CurrencyCanvasController>();
+  ASSERT_NE(counters, nullptr);
   for (const char* name : {app::screens::kDollarText, app::screens::kDiamondText}) {
     SCOPED_TRACE(name);
-    ASSERT_NE(ingame->Element(name), nullptr);
-    ingame->SetSubValue<std::string, engine::Label>(name, "7");
-    EXPECT_EQ(Text(name), "7");
+    engine::GameObject* text = w().Find(name);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetComponentInParent<engine::Canvas>(), canvas->GetComponent<engine::Canvas>());
   }
+  EXPECT_TRUE(counters->dollarShown());
+  EXPECT_TRUE(counters->diamondShown());
+  EventManager::OnLiftOff.Raise(nullptr);
+  EXPECT_FALSE(counters->dollarShown());
+  EXPECT_FALSE(counters->diamondShown());
+  EventManager::OnGameSucceeded.Raise();
+  Frames(1);
+  EXPECT_EQ(Screen<Quillmark::RootUIBase>(app::screens::kSuccessScreen)->canvas()->enabled(), true);
+  EXPECT_TRUE(counters->dollarShown());
+  EXPECT_TRUE(counters->diamondShown());
+  EXPECT_GT(canvas->GetComponent<engine::Canvas>()->sortOrder,
+            w().Find(app::level::kCanvas)->GetComponent<engine::Canvas>()->sortOrder);
 }
 
 TEST_F(LevelSceneTest, TheCountersShowTheWalletsTotalsInTheLetteredFormat) {
