@@ -249,6 +249,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  frameCalls_ |= raw->frameCalls_;
   components_.push_back(std::move(c));
   world_->StructureChanged();
   if (activeInHierarchy() && !destroyQueued()) {

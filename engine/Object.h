@@ -3,9 +3,11 @@
 // GameObject owns its components. Lifecycle callbacks follow the engine contract in
 // docs/architecture.md: Awake, OnEnable, Start, Update, LateUpdate, FixedUpdate, trigger
 // callbacks, OnDisable, OnDestroy.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -112,6 +114,15 @@ glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
 // The rotation whose forward (+z) is `forward` and whose up is as close to `up` as it can be.
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
 
+// The per-frame callbacks a component class may override, as bits: the frame loop calls only
+// components whose class overrides the one it runs (and skips objects that hold none).
+enum FrameCall : uint8_t {
+  kFrameCallUpdate = 1,
+  kFrameCallLateUpdate = 2,
+  kFrameCallFixedUpdate = 4,
+  kAllFrameCalls = kFrameCallUpdate | kFrameCallLateUpdate | kFrameCallFixedUpdate,
+};
+
 class Component : public Object {
  public:
   ~Component() override;
@@ -155,7 +166,25 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable has run and OnDisable has not since
   bool destroyQueued_ = false;
   bool destroyedCallbacksRun_ = false;
+  // Which of Update, LateUpdate and FixedUpdate the class overrides (FrameCallsOf).
+  uint8_t frameCalls_ = kAllFrameCalls;
 };
+
+// The frame callbacks T overrides, worked out when the class is known (AddComponent). A callback
+// counts as inherited only when naming it on T gives Component's own; any other answer,
+// including one T hides by access, counts as overridden, so a doubt costs a call and never
+// skips one.
+template <class T>
+constexpr uint8_t FrameCallsOf() {
+  uint8_t calls = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+    calls |= kFrameCallUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+    calls |= kFrameCallLateUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+    calls |= kFrameCallFixedUpdate;
+  return calls;
+}
 
 class GameObject : public Object {
  public:
@@ -185,6 +214,7 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    static_cast<Component*>(raw)->frameCalls_ = FrameCallsOf<T>();
     Attach(std::move(c));
     return raw;
   }
@@ -207,6 +237,7 @@ class GameObject : public Object {
   friend class World;
   friend class Component;
   friend class Transform;
+  friend class UiSystem;
   void Attach(std::unique_ptr<Component> c);
   void PropagateActivation(bool nowActive);
   // Works out the active and queued-for-destroy state from the parent's (itself cached) unless
@@ -229,6 +260,12 @@ class GameObject : public Object {
   mutable uint64_t hierarchyVersion_ = 0;
   mutable bool cachedActive_ = false;  // activeInHierarchy
   mutable bool cachedQueued_ = false;  // destroyQueued
+  // The frame callbacks any of its components overrides: most objects (UI, desk cells, looks)
+  // have none, and the frame loop passes over them without asking whether they are live.
+  // Added to as components are added, worked out again when one is removed.
+  uint8_t frameCalls_ = 0;
+  // Where the UI keeps this object's sorted UI parts (UiSystem::PartsOf); 0 until it asks.
+  mutable uint32_t uiPartsSlot_ = 0;
 };
 
 inline bool Component::destroyQueued() const { return destroyQueued_ || gameObject_->destroyQueued(); }

@@ -121,6 +121,12 @@ void World::Deactivating(GameObject& go) {
 }
 
 void World::RunStarts() {
+  // A component waits for its Start only while it is added, enabled or activated: each of those
+  // bumps the structure version. With no change since the last pass began, every component that
+  // could start has started, and the pass over the whole scene is skipped. The version is taken
+  // before the pass, so what a Start adds is looked at next frame.
+  if (structureVersion_ == startsCheckedAt_) return;
+  startsCheckedAt_ = structureVersion_;
   const size_t n = objects_.size();
   for (size_t i = 0; i < n; ++i) {
     GameObject* go = objects_[i].get();
@@ -135,15 +141,16 @@ void World::RunStarts() {
   }
 }
 
-void World::ForEachEnabled(void (Component::*cb)()) {
+void World::ForEachEnabled(void (Component::*cb)(), uint8_t call) {
   const size_t n = objects_.size();
   for (size_t i = 0; i < n; ++i) {
     GameObject* go = objects_[i].get();
-    if (!go->LiveAndActive()) continue;
+    if (!(go->frameCalls_ & call) || !go->LiveAndActive()) continue;
     for (size_t j = 0; j < go->components_.size(); ++j) {
       Component* c = go->components_[j].get();
       // Only components that have started; one added this frame starts next frame.
-      if (c->started_ && c->enabled_ && !c->destroyQueued_ && go->LiveAndActive()) Guard("Update", [&] { (c->*cb)(); });
+      if ((c->frameCalls_ & call) && c->started_ && c->enabled_ && !c->destroyQueued_ && go->LiveAndActive())
+        Guard("Update", [&] { (c->*cb)(); });
     }
   }
 }
@@ -185,7 +192,7 @@ void World::Tick(double unscaledDt) {
     time.inFixedStep = true;
     time.deltaTime = time.fixedDeltaTime;
     time.fixedTime += time.fixedDeltaTime;
-    ForEachEnabled(&Component::FixedUpdate);
+    ForEachEnabled(&Component::FixedUpdate, kFrameCallFixedUpdate);
     RunSystems(FramePhase::Physics);
     time.inFixedStep = false;
     time.deltaTime = frameDelta;
@@ -193,11 +200,11 @@ void World::Tick(double unscaledDt) {
   if (steps == 4) fixedAccumulator_ = std::min<double>(fixedAccumulator_, time.fixedDeltaTime);
 
   // --- frame
-  ForEachEnabled(&Component::Update);
+  ForEachEnabled(&Component::Update, kFrameCallUpdate);
   routines_->ResumeAfterFrame();
   RunSystems(FramePhase::Tweens);
   RunSystems(FramePhase::Animation);
-  ForEachEnabled(&Component::LateUpdate);
+  ForEachEnabled(&Component::LateUpdate, kFrameCallLateUpdate);
   RunSystems(FramePhase::Cameras);
   RunSystems(FramePhase::Render);
   routines_->ResumeEndOfFrame();
@@ -230,6 +237,8 @@ void World::FlushDestroys() {
       auto& v = go->components_;
       auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; });
       if (it != v.end()) v.erase(it);
+      go->frameCalls_ = 0;
+      for (auto& left : v) go->frameCalls_ |= left->frameCalls_;
       StructureChanged();
     }
     // The hierarchy as it stands now decides what goes: each destroyed object and everything

@@ -143,7 +143,8 @@ class World {
   friend class GameObject;
   friend class Component;
   void RunStarts();
-  void ForEachEnabled(void (Component::*cb)());
+  // Runs `cb` on every started, enabled component of a live object whose class overrides `call`.
+  void ForEachEnabled(void (Component::*cb)(), uint8_t call);
   void FlushDestroys();
   void DestroyNow(GameObject* go);
   void ApplySceneLoad();
@@ -163,6 +164,7 @@ class World {
   int buildingScene_ = 0;
   uint64_t nextCreationIndex_ = 0;
   uint64_t structureVersion_ = 1;
+  uint64_t startsCheckedAt_ = 0;  // the structure version the last pass of starts began at
   double fixedAccumulator_ = 0.0;
   double lastClockSeconds_ = 0.0;  // the clock at the last frame (or when it was set)
   bool inFrame_ = false;

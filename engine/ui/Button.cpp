@@ -6,14 +6,18 @@ namespace engine {
 
 bool Button::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(*gameObject()); }
 
-glm::vec4 Button::CurrentTint() const {
-  if (!IsInteractable()) return disabledColor;
+glm::vec4 Button::CurrentTint() const { return TintWhen(CanvasGroup::AllowsInteraction(*gameObject())); }
+
+const std::string* Button::CurrentSprite() const { return SpriteWhen(CanvasGroup::AllowsInteraction(*gameObject())); }
+
+glm::vec4 Button::TintWhen(bool groupsAllow) const {
+  if (!(interactable && groupsAllow)) return disabledColor;
   if (pressed_ && hovered_) return pressedColor;
   return normalColor;
 }
 
-const std::string* Button::CurrentSprite() const {
-  if (!IsInteractable()) return disabledSprite.empty() ? nullptr : &disabledSprite;
+const std::string* Button::SpriteWhen(bool groupsAllow) const {
+  if (!(interactable && groupsAllow)) return disabledSprite.empty() ? nullptr : &disabledSprite;
   if (pressed_ && hovered_ && !pressedSprite.empty()) return &pressedSprite;
   return nullptr;
 }

@@ -44,6 +44,10 @@ class Button : public PointerTarget {
   glm::vec4 CurrentTint() const;
   // The sprite to draw instead of the target image's own, or null for its own.
   const std::string* CurrentSprite() const;
+  // The same two, given whether the canvas groups above allow interaction (the UI pass knows it
+  // from its walk down the tree).
+  glm::vec4 TintWhen(bool groupsAllow) const;
+  const std::string* SpriteWhen(bool groupsAllow) const;
   Image* TintedImage() const;
 
   void OnPointerEnter(const PointerEvent&) override;

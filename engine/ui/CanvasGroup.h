@@ -16,6 +16,8 @@ class CanvasGroup : public UiBehaviour {
 
   // False when an enabled group at or above the object turns interaction off.
   static bool AllowsInteraction(const GameObject& go);
+  // The same rule for the groups on `go` itself only (the UI pass combines it down the tree).
+  static bool AllowsInteractionOn(const GameObject& go);
 };
 
 }  // namespace engine

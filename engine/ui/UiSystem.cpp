@@ -39,13 +39,28 @@ UiSystem& UiSystem::Install(World& world) {
 
 UiSystem::Parts UiSystem::PartsOf(const GameObject& go) {
   const uint64_t version = world_.structureVersion();
-  CachedParts& cached = parts_[&go];
+  uint32_t slot = go.uiPartsSlot_;
+  if (slot == 0 || slot >= partSlots_.size() || partSlots_[slot].owner != &go) {
+    if (!freePartSlots_.empty()) {
+      slot = freePartSlots_.back();
+      freePartSlots_.pop_back();
+    } else {
+      if (partSlots_.empty()) partSlots_.emplace_back();  // slot 0 stays unused
+      slot = static_cast<uint32_t>(partSlots_.size());
+      partSlots_.emplace_back();
+    }
+    partSlots_[slot] = CachedParts{};
+    partSlots_[slot].owner = &go;
+    go.uiPartsSlot_ = slot;
+  }
+  CachedParts& cached = partSlots_[slot];
   if (cached.version == version) return cached.parts;
   Parts p;
   p.rect = go.GetComponent<RectTransform>();
   for (auto& c : go.components()) {
     auto* ub = dynamic_cast<UiBehaviour*>(c.get());
     if (!ub) continue;
+    if (ub->uiKind() == UiKind::Group) p.anyGroup = true;
     if (!ub->enabled() && ub->uiKind() == UiKind::Canvas) p.hidden = true;
     if (!ub->isActiveAndEnabled()) continue;
     switch (ub->uiKind()) {
@@ -83,7 +98,13 @@ UiSystem::Parts UiSystem::PartsOf(const GameObject& go) {
   return p;
 }
 
-void UiSystem::OnObjectDestroyed(GameObject& go) { parts_.erase(&go); }
+void UiSystem::OnObjectDestroyed(GameObject& go) {
+  const uint32_t slot = go.uiPartsSlot_;
+  if (slot == 0 || slot >= partSlots_.size() || partSlots_[slot].owner != &go) return;
+  partSlots_[slot] = CachedParts{};
+  freePartSlots_.push_back(slot);
+  go.uiPartsSlot_ = 0;
+}
 
 float UiSystem::DragThresholdPixels() const {
   constexpr float kInches = 1.0f / 16.0f;
@@ -155,8 +176,11 @@ void UiSystem::LayoutTree(GameObject& go) {
   if (p.safeArea) p.safeArea->Apply(safeAreaInsets);
   if (p.slider) p.slider->UpdateVisuals();
   if (p.layout) p.layout->Arrange();
-  const std::vector<Transform*> kids = go.transform().children();
-  for (Transform* k : kids) LayoutTree(*k->gameObject());
+  // By index on the live list rather than over a copy (a copy per object per pass was a good
+  // part of the layout's cost): nothing here adds or removes children, and should an arrange
+  // ever do so the loop still reads a valid list.
+  const std::vector<Transform*>& kids = go.transform().children();
+  for (size_t i = 0; i < kids.size(); ++i) LayoutTree(*kids[i]->gameObject());
   // Again once nested groups below have settled their heights, then keep scroll content in range.
   if (p.layout) p.layout->Arrange();
   if (p.scroll) p.scroll->Clamp();
@@ -172,7 +196,11 @@ void UiSystem::BuildNodes() {
   for (Canvas* c : roots) {
     const UiFrame root = c->RootFrame();
     if (!root.valid) continue;
-    Walk(*c->gameObject(), PartsOf(*c->gameObject()), root, Inherited{});
+    // A root canvas may sit under other objects: their groups count for its buttons too.
+    Inherited top;
+    const Transform* above = c->transform().parent();
+    top.groupsAllowInteraction = !above || CanvasGroup::AllowsInteraction(*above->gameObject());
+    Walk(*c->gameObject(), PartsOf(*c->gameObject()), root, top);
   }
   roots_ = std::move(roots);
 }
@@ -183,10 +211,12 @@ void UiSystem::Walk(GameObject& go, const Parts& p, const UiFrame& frame, Inheri
     state.alpha *= std::isfinite(p.group->alpha) ? std::clamp(p.group->alpha, 0.0f, 1.0f) : 1.0f;
     state.blocksRaycasts = state.blocksRaycasts && p.group->blocksRaycasts;
   }
+  if (p.anyGroup) state.groupsAllowInteraction = state.groupsAllowInteraction && CanvasGroup::AllowsInteractionOn(go);
   const UiRect rect = frame.ScreenRect();
   if (p.button)
     if (const Image* img = p.button->TintedImage())
-      tints_.push_back({img, p.button->CurrentTint(), p.button->CurrentSprite()});
+      tints_.push_back(
+          {img, p.button->TintWhen(state.groupsAllowInteraction), p.button->SpriteWhen(state.groupsAllowInteraction)});
   if (p.image || p.label) {
     Node n;
     n.object = &go;

@@ -5,7 +5,6 @@
 // the World as a system (Install), alive as long as the World; canvases register themselves.
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -72,6 +71,7 @@ class UiSystem : public FrameSystem {
   struct Inherited {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
+    bool groupsAllowInteraction = true;  // no canvas group at or above turns interaction off
     bool clipped = false;
     UiRect clip;
   };
@@ -106,11 +106,14 @@ class UiSystem : public FrameSystem {
     // A Canvas switched off hides its whole tree, also when it sits inside another canvas: that
     // is how a screen nested under the scene's canvas is shown and hidden without deactivating it.
     bool hidden = false;
+    // Any canvas group at all, enabled or not: only such objects can turn interaction off.
+    bool anyGroup = false;
   };
   // What an object's parts are depends only on its components, their enabled and queued state
   // and whether the object is active, all of which bump World::structureVersion: the sort is
   // kept per object until the version moves on, instead of a cast per component per pass.
   struct CachedParts {
+    const GameObject* owner = nullptr;  // whose slot this is; null while the slot is free
     uint64_t version = 0;
     Parts parts;
   };
@@ -134,9 +137,12 @@ class UiSystem : public FrameSystem {
   // order may be changed at any time.
   std::vector<Canvas*> rootCandidates_;
   uint64_t rootsVersion_ = 0;
-  // A destroyed object's entry is dropped; one left behind could not be used anyway, as its
-  // version is older than the destroy that freed the address.
-  std::unordered_map<const GameObject*, CachedParts> parts_;
+  // Each object's entry sits in the slot the object remembers (GameObject::uiPartsSlot_), so a
+  // pass reads it without a hash look-up per object; a destroyed object's slot is freed for the
+  // next one. A slot is the object's only while its owner says so, so an object that kept a
+  // number from elsewhere just gets a slot of its own. Slot 0 is never used.
+  std::vector<CachedParts> partSlots_;
+  std::vector<uint32_t> freePartSlots_;
   UIDrawList drawList_;
   Ref<PointerTarget> hovered_, pressed_, dragTarget_;
   glm::vec2 pressPosition_{0.0f}, lastPosition_{0.0f};

@@ -120,6 +120,16 @@ TEST(HierarchyStateTest, TheUiDrawsWhatAnObjectHoldsNowAfterItsComponentsChange)
   other->AddComponent<engine::Image>();
   u.world.Destroy(element);
   EXPECT_EQ(frame(), 1u) << "the destroyed one gone, the other drawn";
+  // Objects made after others were destroyed take over what the UI kept for those, and must
+  // read as what they hold themselves: three labels where images had been.
+  for (int i = 0; i < 3; ++i) u.Element("Label" + std::to_string(i), canvas)->AddComponent<engine::Label>()->text = "x";
+  u.world.Destroy(other);
+  frame();  // goes at the end of this frame
+  frame();
+  size_t labels = 0;
+  for (const auto& item : u.ui.drawList().items) labels += item.kind == engine::UIDrawItem::Kind::Text ? 1 : 0;
+  EXPECT_EQ(labels, 3u);
+  EXPECT_EQ(u.ui.drawList().items.size(), 3u);
 }
 
 }  // namespace

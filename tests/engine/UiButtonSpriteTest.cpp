@@ -2,6 +2,10 @@
 // tinting it; the image's own sprite is never written, so it comes back on release.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/engine/UiTestKit.h"
 
 using uitest::UiWorld;
@@ -47,6 +51,60 @@ TEST(UiButtonSprite, PressedAndDisabledSpritesShowOnlyWhileTheyApply) {
   button->pressedSprite.clear();
   EXPECT_EQ(spriteNow(centre, false), "rounded");
   EXPECT_EQ(spriteNow(centre, true), "rounded") << "no pressed sprite: only the tint";
+}
+
+// The drawn look follows the canvas groups wherever they sit: on the button, between it and its
+// canvas, above the canvas itself, or beside an enabled one on the same object; a group that is
+// switched off, or that allows interaction, leaves the button usable.
+TEST(UiButtonSprite, TheDisabledLookFollowsEveryCanvasGroupAboveTheButton) {
+  struct Scene {
+    engine::GameObject* above;   // a plain object the canvas hangs under
+    engine::GameObject* middle;  // between the canvas and the button
+    engine::Button* button;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> groups;
+    bool disabled;
+  };
+  auto off = [](engine::GameObject* go) { go->AddComponent<engine::CanvasGroup>()->interactable = false; };
+  const std::vector<Case> cases = {
+      {"no group", [](Scene&) {}, false},
+      {"an allowing group", [](Scene& s) { s.middle->AddComponent<engine::CanvasGroup>(); }, false},
+      {"on the button", [&](Scene& s) { off(s.button->gameObject()); }, true},
+      {"between it and its canvas", [&](Scene& s) { off(s.middle); }, true},
+      {"above the canvas", [&](Scene& s) { off(s.above); }, true},
+      {"a switched-off group",
+       [](Scene& s) {
+         auto* g = s.middle->AddComponent<engine::CanvasGroup>();
+         g->interactable = false;
+         g->SetEnabled(false);
+       },
+       false},
+      {"the second of two on one object",
+       [&](Scene& s) {
+         s.middle->AddComponent<engine::CanvasGroup>();
+         off(s.middle);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiWorld u({1080, 1920});
+    engine::GameObject* above = u.world.CreateObject("Above");
+    auto* canvas = u.MakeCanvas("hud");
+    canvas->transform().SetParent(&above->transform());
+    engine::GameObject* middle = u.Element("Middle", canvas, uitest::Stretched());
+    engine::Button* button =
+        u.ButtonAt("SideButton", middle, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0}});
+    button->GetComponent<engine::Image>()->sprite = "rounded";
+    button->disabledSprite = "ring";
+    Scene scene{above, middle, button};
+    c.groups(scene);
+    u.Frame({10, 10}, false);
+    EXPECT_EQ(u.ui.drawList().items.at(0).quad.sprite, c.disabled ? "ring" : "rounded");
+    EXPECT_EQ(button->IsInteractable(), !c.disabled) << "the button's own rule agrees";
+  }
 }
 
 }  // namespace
