@@ -5,6 +5,8 @@
 // Subscription). Main thread only, like the events themselves.
 #include <memory>
 
+#include "engine/LoadHold.h"
+
 namespace Quillmark::Core::detail {
 
 inline int raiseDepth = 0;
@@ -21,7 +23,10 @@ void BuryListener(std::unique_ptr<ListenerNodeBase> node);
 void FreeDeferred();
 
 // Marks one raise as running. It saves and restores the depth instead of counting up and down,
-// which keeps back-to-back raises from queueing on one memory location.
+// which keeps back-to-back raises from queueing on one memory location. It also holds scene loads
+// back for as long as it runs (engine::LoadHold): a handler that loads a scene must not destroy
+// the objects whose handlers the raise has still to run. The hold is released after the depth is
+// restored, so a waiting load runs as if asked for after the raise.
 class RaiseScope {
  public:
   RaiseScope() : outer_(raiseDepth) { raiseDepth = outer_ + 1; }
@@ -33,6 +38,7 @@ class RaiseScope {
   RaiseScope& operator=(const RaiseScope&) = delete;
 
  private:
+  engine::LoadHold hold_;  // declared first of the members, released last
   int outer_;
 };
 

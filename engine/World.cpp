@@ -7,6 +7,23 @@
 
 namespace engine {
 
+namespace {
+// The worlds with a load waiting for the outermost LoadHold to be released (nearly always the one
+// world of the process). A world leaves the list when it is destroyed.
+std::vector<World*>& LoadWaiters() {
+  static std::vector<World*> waiters;
+  return waiters;
+}
+}  // namespace
+
+void detail::ApplyHeldLoads() { World::ApplyHeldLoads(); }
+
+void detail::ResetLoadHolds() {
+  loadHoldDepth = 0;
+  loadsWaiting = false;
+  LoadWaiters().clear();
+}
+
 void LogGuardedException(const char* what, const char* message) { Log().error("exception in {}: {}", what, message); }
 
 World::World(uint64_t seed)
@@ -34,6 +51,7 @@ World::~World() {
   FlushDestroys();
   routines_->StopAll();
   objects_.clear();
+  std::erase(LoadWaiters(), this);
   if (current_ == this) current_ = nullptr;
 }
 
@@ -311,7 +329,15 @@ void World::ApplySceneLoad() {
   // A builder may ask for the next scene (the boot scene loads the first level), and so may a
   // callback of the scene being unloaded: such a load waits until the current one is done and is
   // applied by this loop, so only one scene is ever built at a time.
-  if (loading_ || building_ || tearingDown_) return;
+  if (loading_ || building_ || tearingDown_ || pendingScene_ < 0) return;
+  // An event raise (or another hold) may be walking handlers of the scene this load destroys: the
+  // load waits until the outermost hold is released.
+  if (LoadHold::Held()) {
+    auto& waiters = LoadWaiters();
+    if (std::find(waiters.begin(), waiters.end(), this) == waiters.end()) waiters.push_back(this);
+    detail::loadsWaiting = true;
+    return;
+  }
   loading_ = true;
   while (pendingScene_ >= 0) {
     const int index = pendingScene_;
@@ -320,6 +346,17 @@ void World::ApplySceneLoad() {
     BuildScene(index);
   }
   loading_ = false;
+}
+
+void World::ApplyHeldLoads() {
+  // Taken out of the list first: the builders run here may raise events and so take and release
+  // holds of their own.
+  detail::loadsWaiting = false;
+  std::vector<World*> waiting;
+  waiting.swap(LoadWaiters());
+  // A world still inside a frame, a build or a load applies it itself when that ends.
+  for (World* w : waiting)
+    if (!w->inFrame_) w->ApplySceneLoad();
 }
 
 void World::UnloadScene() {

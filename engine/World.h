@@ -12,6 +12,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Input.h"
+#include "engine/LoadHold.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -83,7 +84,9 @@ class World {
   int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
   // Takes effect at the end of the current frame (or at once when no frame is running). Asked
   // for while a scene is being built or unloaded, it takes effect once that load is done: one
-  // scene is built at a time. Ignored while the world is being torn down.
+  // scene is built at a time. Asked for while a LoadHold is held (an event raise is walking its
+  // handlers, which may belong to the scene), it takes effect when the outermost hold is released.
+  // Ignored while the world is being torn down.
   void LoadScene(int index);
   int activeSceneIndex() const { return activeScene_; }
   std::string activeSceneName() const;
@@ -142,12 +145,14 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  friend void detail::ApplyHeldLoads();
   void RunStarts();
   // Runs `cb` on every started, enabled component of a live object whose class overrides `call`.
   void ForEachEnabled(void (Component::*cb)(), uint8_t call);
   void FlushDestroys();
   void DestroyNow(GameObject* go);
   void ApplySceneLoad();
+  static void ApplyHeldLoads();
   void UnloadScene();
   void BuildScene(int index);
   void RunSystems(FramePhase p);

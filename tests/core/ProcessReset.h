@@ -93,6 +93,7 @@ inline void ResetProcessState() {
   // The engine's process-wide pieces.
   engine::AudioBackend::Set(nullptr);
   engine::World::SetCurrent(nullptr);
+  engine::detail::ResetLoadHolds();
 }
 
 }  // namespace testing_support
