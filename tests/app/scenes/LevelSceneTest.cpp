@@ -61,7 +61,7 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
       {"CurrentPlanetParent", "TargetPlanetParent", "PlanetPool", "CurrentPlanetSky", "TargetPlanetSky",
        "PlanetManager"},                                                                // planets
       {"Canvas", "CurrencyCanvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "PlanetsCanvas",
-       "CoinFlyCanvas", "LiftOffArcCanvas", "LiftOffArcCamera", "CockpitCanvas"},  // UI
+       "PlanetVCam", "CoinFlyCanvas", "LiftOffArcCanvas", "LiftOffArcCamera", "CockpitCanvas"},  // UI
       {"AdsManager", "InterEventListener", "Managers"},                             // managers
   };
   std::vector<std::string> expected;
