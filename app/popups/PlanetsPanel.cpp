@@ -30,8 +30,8 @@ constexpr glm::vec4 kBarBack{0.10f, 0.16f, 0.35f, 1.0f};
 constexpr glm::vec4 kBellYellow{1.0f, 0.85f, 0.20f, 1.0f};
 // The planet camera looks level at the idle planet's place from in front, aimed below it so the
 // idle rocket and the planet's crown stand in the strip the open panel leaves at the top.
-constexpr glm::vec3 kPlanetShotOffset{0.0f, -6.5f, -20.0f};
-constexpr glm::vec3 kPlanetShotAim{0.0f, -6.5f, 0.0f};
+constexpr glm::vec3 kPlanetShotOffset{0.0f, -8.3f, -23.0f};
+constexpr glm::vec3 kPlanetShotAim{0.0f, -8.3f, 0.0f};
 constexpr float kPlanetShotBlend = 0.3f;
 
 // One cash-box row: icon, name, the mission bar, "waiting / cap", claim and upgrade with its

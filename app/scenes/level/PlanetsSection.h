@@ -3,6 +3,8 @@
 // (under the pad, ahead of the rocket, and the hidden pool), and the two working skies the
 // planets' looks are copied into. The manager makes the planets on its first frame from the
 // stored indices; LevelScene.cpp hands it the world's own sky and Managers its handle.
+#include <glm/glm.hpp>
+
 #include "engine/Ref.h"
 
 namespace engine {
@@ -32,6 +34,7 @@ struct LevelPlanets {
 
 // The top of the current planet sits here, under the pad's base.
 inline constexpr float kPadFootY = -0.7f;
+inline constexpr glm::vec3 kPlanetPoolPlace{400.0f, 0.0f, 0.0f};
 
 LevelPlanets BuildPlanetsSection(engine::World& w, const LevelSceneSettings& settings);
 
