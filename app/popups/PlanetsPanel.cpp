@@ -99,7 +99,7 @@ PlanetsPanel BuildPlanetsPanel(engine::World& w) {
   // While the panel is open its holder slides inward and the button turns round with the arrow.
   auto* facilities = app::screens::BuildSideButton<Quillmark::Economy::PlanetFacilitiesPopupButton>(
       w, canvas, "PlanetsButton", "\u25CF", style::kFrameBlue,
-      {.anchor = {0.0f, 0.5f}, .position = {35.0f, 260.0f}, .pressedStateOffset = {60.0f, 0.0f}});
+      {.anchor = {0.0f, 0.5f}, .position = {35.0f, 120.0f}, .pressedStateOffset = {60.0f, 0.0f}});
   engine::Button* button = facilities->gameObject()->GetComponent<engine::Button>();
   engine::GameObject* bell = ui::Panel(w, "AlertBell", button->gameObject(),
                                        {.anchor = {1.0f, 1.0f}, .size = {70, 70}, .position = {-8, -8}}, kBellYellow, 35.0f,
