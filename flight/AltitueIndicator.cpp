@@ -4,37 +4,15 @@
 
 #include "core/Managers.h"
 #include "desk/RocketsData.h"
-#include "engine/render/IconLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "flight/RocketController.h"
 #include "flight/RocketManager.h"
-#include "world/PlanetBody.h"
+#include "world/PlanetIcon.h"
 #include "world/PlanetManager.h"
 #include "world/PlanetsData.h"
 
 namespace Quillmark {
-
-namespace {
-
-// A planet's icon is its generated body, drawn once by the renderer; a run without one shows
-// the body's colour. Registered the first time a gauge names it.
-void RegisterPlanetIcon(engine::World& w, const PlanetData& planet) {
-  const std::string& id = planet.planetParameters.planetIcon;
-  engine::IconLibrary& icons = engine::IconLibrary::Of(w);
-  if (id.empty() || icons.Find(id)) return;
-  engine::IconSource source;
-  engine::IconPart body;
-  body.mesh = PlanetBody::Mesh(planet.look);
-  body.color = planet.look.bodyColor;
-  body.slotColors = {planet.look.bodyColor, planet.look.secondColor};
-  source.parts.push_back(std::move(body));
-  source.viewEuler = {-10.0f, 20.0f, 0.0f};
-  source.fallbackColor = planet.look.bodyColor;
-  icons.Register(id, std::move(source));
-}
-
-}  // namespace
 
 float AltitueIndicator::AnchorFor(float height, float targetHeight) {
   // A target at height 0 (refused by the data check) pins the icon to the top rather than

@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "services/QuillAnalytics.h"
+#include "world/PlanetIcon.h"
 #include "world/PlanetsData.h"
 
 namespace Quillmark::Economy {
@@ -96,9 +97,9 @@ void AllCashBoxesMember::ComputeValues() {
 void AllCashBoxesMember::Initialize() {
   ComputeValues();
   if (planetsData && planetIndex >= 0 && planetIndex < planetsData->Length()) {
-    const PlanetParameters& p = planetsData->data[static_cast<size_t>(planetIndex)].planetParameters;
-    if (auto* l = planetName.Get()) l->text = p.planetName;
-    if (auto* i = planetIcon.Get()) i->sprite = p.planetIcon;
+    const PlanetData& planet = planetsData->data[static_cast<size_t>(planetIndex)];
+    if (auto* l = planetName.Get()) l->text = planet.planetParameters.planetName;
+    if (auto* i = planetIcon.Get()) ShowPlanetIcon(world(), planet, *i);
   }
 }
 

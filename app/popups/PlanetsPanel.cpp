@@ -6,10 +6,13 @@
 #include "app/kit/NotReadyAnimation.h"
 #include "app/kit/ScreenStyle.h"
 #include "app/kit/UiBuilder.h"
+#include "app/screens/SideButtons.h"
+#include "economy/PlanetFacilitiesPopupButton.h"
 #include "world/AllCashBoxesMember.h"
 #include "world/IdleAllCashBoxesController.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -25,6 +28,11 @@ using Quillmark::Economy::IdleAllCashBoxesController;
 constexpr float kRowHeight = IdleAllCashBoxesController::kRowHeight;
 constexpr glm::vec4 kBarBack{0.10f, 0.16f, 0.35f, 1.0f};
 constexpr glm::vec4 kBellYellow{1.0f, 0.85f, 0.20f, 1.0f};
+// The planet camera looks level at the idle planet's place from in front, aimed below it so the
+// idle rocket and the planet's crown stand in the strip the open panel leaves at the top.
+constexpr glm::vec3 kPlanetShotOffset{0.0f, -8.3f, -23.0f};
+constexpr glm::vec3 kPlanetShotAim{0.0f, -8.3f, 0.0f};
+constexpr float kPlanetShotBlend = 0.3f;
 
 // One cash-box row: icon, name, the mission bar, "waiting / cap", claim and upgrade with its
 // price. The buttons call the row through a handle, so a click after the row is gone is nothing.
@@ -88,9 +96,11 @@ PlanetsPanel BuildPlanetsPanel(engine::World& w) {
 
   // The planets button on the desk screen's left edge, with its bell; hidden until a level starts
   // on planet 2 or later.
-  engine::Button* button = ui::Button(w, "PlanetsButton", canvas,
-                                      {.anchor = {0.0f, 0.5f}, .size = {150, 150}, .position = {110, 260}}, "\u25CF",
-                                      style::kFrameBlue, 80.0f);
+  // While the panel is open its holder slides inward and the button turns round with the arrow.
+  auto* facilities = app::screens::BuildSideButton<Quillmark::Economy::PlanetFacilitiesPopupButton>(
+      w, canvas, "PlanetsButton", "\u25CF", style::kFrameBlue,
+      {.anchor = {0.0f, 0.5f}, .position = {35.0f, 120.0f}, .pressedStateOffset = {60.0f, 0.0f}});
+  engine::Button* button = facilities->gameObject()->GetComponent<engine::Button>();
   engine::GameObject* bell = ui::Panel(w, "AlertBell", button->gameObject(),
                                        {.anchor = {1.0f, 1.0f}, .size = {70, 70}, .position = {-8, -8}}, kBellYellow, 35.0f,
                                        "circle")
@@ -164,8 +174,17 @@ PlanetsPanel BuildPlanetsPanel(engine::World& w) {
   claimAll->onClick.Add([listRef] {
     if (listRef) listRef->ClaimAllCashBoxes2XRw();
   });
+  // The camera the panel shows the idle planet through: off (priority 0) until the panel opens.
+  // What it follows, the idle planet's place, is wired by the level scene.
+  engine::GameObject* cameraObject = w.CreateObject(kPlanetCamera);
+  auto* camera = cameraObject->AddComponent<engine::VirtualCamera>();
+  camera->priority = 0;
+  camera->followOffset = kPlanetShotOffset;
+  camera->lookAtOffset = kPlanetShotAim;
+  camera->blendIn = kPlanetShotBlend;
   made.canvas = controller;
   made.cashBoxes = list;
+  made.camera = camera;
   return made;
 }
 

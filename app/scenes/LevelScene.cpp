@@ -15,6 +15,8 @@
 #include "world/IdleAllCashBoxesController.h"
 #include "world/IdleManager.h"
 #include "engine/World.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
 #include "flight/BoostSliderController.h"
 #include "flight/CameraController.h"
 #include "flight/DistanceManager.h"
@@ -144,7 +146,15 @@ void WireCockpit(const LevelScene& scene, const LevelSceneSettings& settings) {
 // The planets panel and its cash-box list read the planet chain and the cap's remote multiplier.
 void WireIdleEconomy(const LevelScene& scene, const LevelSceneSettings& settings) {
   const auto* multiplier = scene.managers.idle ? scene.managers.idle->remoteCashBoxCapacityMultiplier : nullptr;
-  if (auto* panel = scene.ui.planetsPanel.canvas.Get()) panel->planetsData = settings.planets;
+  if (auto* panel = scene.ui.planetsPanel.canvas.Get()) {
+    panel->planetsData = settings.planets;
+    panel->cockpitCanvas = scene.ui.cockpit.canvas;
+  }
+  // The planet camera frames the idle planet's place, where the hidden copy of the planet stands.
+  if (auto* camera = scene.ui.planetsPanel.camera.Get()) {
+    camera->follow = scene.planets.poolParent;
+    camera->lookAt = scene.planets.poolParent;
+  }
   if (auto* list = scene.ui.planetsPanel.cashBoxes.Get()) {
     list->planetsData = settings.planets;
     list->remoteCashBoxCapacityMultiplier = multiplier;

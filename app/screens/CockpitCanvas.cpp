@@ -154,6 +154,7 @@ CockpitCanvas BuildCockpitCanvas(engine::World& w) {
   made.addModule = buy;
   made.freeModule = free;
   made.liftOff = liftOff;
+  made.canvas = canvas->GetComponent<engine::Canvas>();
   return made;
 }
 

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class GameObject;
 class World;
 }  // namespace engine
@@ -35,6 +36,7 @@ struct CockpitCanvas {
   engine::Ref<Quillmark::CockpitManager> cockpit;
   engine::Ref<engine::Button> addModule, freeModule, liftOff;
   engine::Ref<Quillmark::Economy::AboveBannerStrip> area;  // keeps the panel off the banner's strip
+  engine::Ref<engine::Canvas> canvas;  // "CockpitCanvas": the planets panel hides it while open
 };
 
 CockpitCanvas BuildCockpitCanvas(engine::World& w);

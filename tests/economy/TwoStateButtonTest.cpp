@@ -1,7 +1,7 @@
 // A side button follows its panel's reports: open shows the pressed sprite, the holder moved by
 // the offset and the arrow; closed the default sprite, the rest place and the icon. A report that
 // matches the button's state changes nothing, so two "open" reports toggle once. The shop button
-// leaves in the race and high-score modes and comes back at 0.9.
+// and the planets button leave in the race and high-score modes and come back at 0.9.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "core/EventManager.h"
 #include "core/GameFixture.h"
 #include "core/ui/PopupBase.h"
+#include "economy/PlanetFacilitiesPopupButton.h"
 #include "economy/RocketUpgradePopupButton.h"
 #include "economy/ShopPopupButton.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@ namespace {
 
 using Quillmark::PopupBase;
 using Quillmark::Core::EventManager;
+using Quillmark::Economy::PlanetFacilitiesPopupButton;
 using Quillmark::Economy::RocketUpgradePopupButton;
 using Quillmark::Economy::ShopPopupButton;
 using Quillmark::Economy::TwoStateButton;
@@ -140,6 +142,39 @@ TEST_F(TwoStateButtonTest, TheShopButtonLeavesInTheRaceAndHighScoreModesAndComes
       {"out of the high-score mode, still racing", [] { EventManager::OnHighScoreMode.Raise(false); }, 0.0f},
       {"out of both", [] { EventManager::OnPvpMode.Raise(false); }, ShopPopupButton::kShownScale},
       {"the race mode alone", [] { EventManager::OnPvpMode.Raise(true); }, 0.0f},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.raise();
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(b->transform().localScale.x, s.scale);
+  }
+}
+
+TEST_F(TwoStateButtonTest, ThePlanetsButtonFollowsThePlanetsPanelAndLeavesInTheRaceAndHighScoreModes) {
+  PlanetFacilitiesPopupButton* b = Make<PlanetFacilitiesPopupButton>();
+  // Another panel's report is not the planets panel's.
+  panel->SetIsOpen(true);
+  EventManager::OnShopPanelVisualChanged.Raise(panel);
+  EXPECT_FALSE(b->IsClicked());
+  EventManager::OnPlanetsCanvasVisualChanged.Raise(panel);
+  Seconds(0.2);
+  ExpectLook(*b, true);
+  panel->SetIsOpen(false);
+  EventManager::OnPlanetsCanvasVisualChanged.Raise(panel);
+  Seconds(0.2);
+  ExpectLook(*b, false);
+
+  struct Step {
+    const char* what;
+    void (*raise)();
+    float scale;
+  };
+  const std::vector<Step> steps = {
+      {"the race mode", [] { EventManager::OnPvpMode.Raise(true); }, 0.0f},
+      {"the high-score mode too", [] { EventManager::OnHighScoreMode.Raise(true); }, 0.0f},
+      {"out of the race, still high-score", [] { EventManager::OnPvpMode.Raise(false); }, 0.0f},
+      {"out of both", [] { EventManager::OnHighScoreMode.Raise(false); }, PlanetFacilitiesPopupButton::kShownScale},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);

@@ -42,6 +42,9 @@ LevelPlanets BuildPlanetsSection(engine::World& w, const LevelSceneSettings& set
   made.currentPlanetParent = current;
   made.targetPlanetParent = w.CreateObject("TargetPlanetParent");
   engine::GameObject* pool = w.CreateObject("PlanetPool");
+  // The idle planet's copy stands far to the side, alone in the planets panel's camera and out
+  // of the desk camera's view.
+  pool->transform().localPosition = kPlanetPoolPlace;
   made.poolParent = pool;
   made.currentPlanetSkybox = WorkingSky(w, "CurrentPlanetSky");
   made.targetPlanetSkybox = WorkingSky(w, "TargetPlanetSky");

@@ -61,7 +61,7 @@ TEST_F(LevelSceneTest, TheSectionsBuildTheirObjectsInTheSceneOrder) {
       {"CurrentPlanetParent", "TargetPlanetParent", "PlanetPool", "CurrentPlanetSky", "TargetPlanetSky",
        "PlanetManager"},                                                                // planets
       {"Canvas", "CurrencyCanvas", "SettingsCanvas", "UpgradeCanvas", "MessageCanvas", "PlanetsCanvas",
-       "CoinFlyCanvas", "LiftOffArcCanvas", "LiftOffArcCamera", "CockpitCanvas"},  // UI
+       "PlanetVCam", "CoinFlyCanvas", "LiftOffArcCanvas", "LiftOffArcCamera", "CockpitCanvas"},  // UI
       {"AdsManager", "InterEventListener", "Managers"},                             // managers
       {"CollectableSpawner", "Collectable0", "CollectableIndicator0", "Collectable1", "CollectableIndicator1",
        "Collectable2", "CollectableIndicator2", "Collectable3", "CollectableIndicator3", "Collectable4",
