@@ -196,13 +196,16 @@ TEST_F(CameraControllerTest, ShakeStrengthsAndTheirStops) {
   StartLevel();
   struct Case {
     const char* name;
-    void (CameraController::*shake)();
+    void (*shake)(CameraController&);
     float frequency, amplitude;
   };
-  for (const Case& c : {Case{"lift-off", &CameraController::LiftOffShake, 1.0f, 3.0f},
-                        Case{"landing", &CameraController::LandShake, 1.0f, 2.5f},
-                        Case{"boost", &CameraController::BoostShake, 0.5f, 1.0f}}) {
-    (rig->*c.shake)();
+  const Case cases[] = {
+      {"lift-off", [](CameraController& r) { r.LiftOffShake(); }, 1.0f, 3.0f},
+      {"landing", [](CameraController& r) { r.LandShake(); }, 1.0f, 2.5f},
+      {"boost", [](CameraController& r) { r.BoostShake(); }, 0.5f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    c.shake(*rig);
     EXPECT_FLOAT_EQ(rig->frequencyGain(), c.frequency) << c.name;
     EXPECT_FLOAT_EQ(rig->amplitudeGain(), c.amplitude) << c.name;
     EventManager::OnStopCameraShake.Raise();
