@@ -13,27 +13,14 @@
 #include "engine/PrefsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "tests/render/RenderFixture.h"
+#include "tests/render/GameScenesFixture.h"
 
 namespace {
 
-class CockpitRenderTest : public rendertest::RenderFixture {};
+class CockpitRenderTest : public rendertest::GameScenesFixture {};
 
 TEST_F(CockpitRenderTest, ShowsTheThreeButtonsUnderTheDeskAndTheOfferedModule) {
-  engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
-  engine::DataCheck report;
-  app::AppAssets assets = app::LoadAppAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", report);
-  ASSERT_TRUE(report.ok());
-  Quillmark::InstallGameAssets(assets.game);
-  app::LevelSceneSettings level;
-  level.desk = assets.game.desk;
-  level.flight = assets.game.flight;
-  world.SetBuildList({[](engine::World& w) { app::BuildBootScene(w, {}); },
-                      [](engine::World& w) { app::BuildPublisherScene(w); },
-                      [level](engine::World& w) { app::BuildLevelScene(w, level); }});
-  world.LoadScene(0);
-  for (int i = 0; i < 3; ++i) world.Tick(1.0 / 30.0);
-  const engine::UIDrawList* ui = &world.GetSystem<engine::UiSystem>()->drawList();
+  const engine::UIDrawList* ui = StartGame(/*withPlanets=*/false);
   app::Image img = RenderFrames(ui);
   app::SavePng(img, rendertest::OutDir() + "/cockpit.png");
   const int w = img.width, h = img.height;

@@ -19,28 +19,14 @@
 #include "flight/CameraController.h"
 #include "flight/RocketController.h"
 #include "flight/RocketManager.h"
-#include "tests/render/RenderFixture.h"
+#include "tests/render/GameScenesFixture.h"
 
 namespace {
 
-class FlightRenderTest : public rendertest::RenderFixture {};
+class FlightRenderTest : public rendertest::GameScenesFixture {};
 
 TEST_F(FlightRenderTest, ThePadAndAFlightKeepTheRocketInViewWithTheScoreAndTheGauge) {
-  engine::PrefsStore::SetInstance(std::make_unique<engine::PrefsStore>());
-  engine::DataCheck report;
-  app::AppAssets assets = app::LoadAppAssets(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets", report);
-  ASSERT_TRUE(report.ok());
-  Quillmark::InstallGameAssets(assets.game);
-  app::LevelSceneSettings level;
-  level.desk = assets.game.desk;
-  level.flight = assets.game.flight;
-  level.planets = assets.game.planets;
-  world.SetBuildList({[](engine::World& w) { app::BuildBootScene(w, {}); },
-                      [](engine::World& w) { app::BuildPublisherScene(w); },
-                      [level](engine::World& w) { app::BuildLevelScene(w, level); }});
-  world.LoadScene(0);
-  for (int i = 0; i < 3; ++i) world.Tick(1.0 / 30.0);
-  const engine::UIDrawList* ui = &world.GetSystem<engine::UiSystem>()->drawList();
+  const engine::UIDrawList* ui = StartGame(/*withPlanets=*/true);
   auto white = [](glm::u8vec4 p) { return p.r > 215 && p.g > 215 && p.b > 215; };
 
   app::Image pad = RenderFrames(ui);
