@@ -43,6 +43,7 @@ ArcGauge BuildArcGauge(engine::World& w, const std::string& name, engine::GameOb
     ring->fillAmount = (s.to - s.from - 2.0f * kGap) / 360.0f;
     // A counter-clockwise turn of the quad moves the fill's start the other way round.
     ring->gameObject()->transform().SetLocalEulerAngles({0, 0, -(s.from + kGap)});
+    ring->raycastTarget = false;
     made.segments[i] = ring;
 
     // The caption just outside the ring, over the middle of the slice.
@@ -58,8 +59,9 @@ ArcGauge BuildArcGauge(engine::World& w, const std::string& name, engine::GameOb
   needle->fillMethod = engine::FillMethod::Vertical;
   needle->fillOrigin = 1;
   needle->fillAmount = 0.5f;
+  needle->raycastTarget = false;
   made.needle = needle->gameObject();
-  Panel(w, name + "Hub", root, {.size = {70, 70}}, style::kWhite, 0.0f, "circle");
+  Panel(w, name + "Hub", root, {.size = {70, 70}}, style::kWhite, 0.0f, "circle")->raycastTarget = false;
   return made;
 }
 

@@ -24,7 +24,9 @@ struct ArcGauge {
 };
 
 // A gauge `diameter` reference units wide under `parent`, the circle's centre at `centre`
-// (anchored at the parent's middle). Object names start with `name`.
+// (anchored at the parent's middle). Object names start with `name`. Nothing in it takes the
+// pointer: a gauge is only looked at, and one still up (the speed arc nobody tapped Go on) must
+// not swallow the taps meant for the buttons of a screen below it.
 ArcGauge BuildArcGauge(engine::World& w, const std::string& name, engine::GameObject* parent, float diameter,
                        float centreY);
 
