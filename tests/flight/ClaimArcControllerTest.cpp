@@ -1,18 +1,16 @@
 // The claim arc pays the zone at the press for a skip-it token or a watched video, x1 for a
 // skipped or failed video and for "No thanks" (after an interstitial when one shows), shakes and
 // relocks Claim for 1.5 s of real time when no video is ready, and claims once per Begin.
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/LiveValueLibrary.h"
 #include "economy/CurrencyManager.h"
-#include "engine/DataAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "flight/ClaimArcController.h"
-#include "tests/services/AdsTestKit.h"
+#include "tests/services/WalletAdsFixture.h"
 
 namespace {
 
@@ -23,30 +21,12 @@ using Ints = std::vector<int>;
 
 const glm::vec4 kLowlight{0.2f, 0.3f, 0.6f, 1.0f};
 
-class ClaimArcControllerTest : public adstest::AdsFixture {
+class ClaimArcControllerTest : public adstest::WalletAdsFixture {
  protected:
-  ClaimArcControllerTest() {
-    engine::DataFile file(std::filesystem::path(ROCKET_SOURCE_DIR) / "assets" /
-                          Quillmark::Core::LiveValueLibrary::kFileName);
-    auto library = Quillmark::Core::LiveValueLibrary::Load(file);
-    library->EnableAll();
-    Quillmark::Core::LiveValueLibrary::SetInstance(std::move(library));
-  }
-
+  // The wallet with a level's earnings waiting to be claimed.
   CurrencyManager* MakeWallet(int64_t skipItTokens, int64_t levelDollars = 300) {
-    auto& values = Quillmark::Core::LiveValueLibrary::Instance();
-    auto* go = world.CreateObject("Wallet");
-    go->SetActive(false);
-    auto* wallet = go->AddComponent<CurrencyManager>();
-    wallet->totalCurrency = &values.Long("totalCurrency");
-    wallet->totalDiamond = &values.Long("totalDiamond");
-    wallet->totalSkipIt = &values.Long("totalSkipIt");
-    wallet->totalModuleX = &values.Long("totalModuleX");
-    wallet->currencyForLevel = &values.Long("currencyForLevel");
-    wallet->diamondForLevel = &values.Long("diamondForLevel");
-    go->SetActive(true);
-    values.Long("totalSkipIt").SetValue(skipItTokens);
-    values.Long("currencyForLevel").SetValue(levelDollars);
+    CurrencyManager* wallet = WalletAdsFixture::MakeWallet(skipItTokens);
+    Quillmark::Core::LiveValueLibrary::Instance().Long("currencyForLevel").SetValue(levelDollars);
     return wallet;
   }
 
